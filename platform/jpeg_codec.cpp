@@ -1,0 +1,164 @@
+#include "jpeg_codec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace pw {
+namespace {
+
+// libjpeg's own error_exit ends the process; ours jumps back to the call that started the work,
+// which turns the message into a JpegError once libjpeg's C frames are left.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void ErrorExit(j_common_ptr cinfo) {
+  auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, manager->message);
+  std::longjmp(manager->jump, 1);
+}
+
+// Warnings (such as a premature end of data that libjpeg pads) are not printed.
+void SilentMessage(j_common_ptr) {}
+
+void InstallErrorManager(ErrorManager& manager) {
+  jpeg_std_error(&manager.base);
+  manager.base.error_exit = ErrorExit;
+  manager.base.output_message = SilentMessage;
+  manager.message[0] = '\0';
+}
+
+// The C part of each job holds no C++ objects, so longjmp out of it skips no destructor.
+bool Compress(ErrorManager& errors, const QImage& rgb, const JpegSettings& settings,
+              unsigned char** out, unsigned long* outSize) {
+  jpeg_compress_struct cinfo;
+  cinfo.err = &errors.base;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_mem_dest(&cinfo, out, outSize);
+  cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
+  cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, settings.quality, TRUE);
+  cinfo.dct_method = settings.floatDct ? JDCT_FLOAT : JDCT_ISLOW;
+  cinfo.write_JFIF_header = TRUE;
+  cinfo.JFIF_major_version = 1;
+  cinfo.JFIF_minor_version = 1;
+  cinfo.density_unit = 0;
+  cinfo.X_density = 1;
+  cinfo.Y_density = 1;
+  cinfo.restart_interval = 0;
+  cinfo.restart_in_rows = 0;
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(cinfo.next_scanline)));
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+
+bool Decompress(ErrorManager& errors, const unsigned char* data, std::size_t size, QImage* image) {
+  jpeg_decompress_struct cinfo;
+  cinfo.err = &errors.base;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = image->scanLine(static_cast<int>(cinfo.output_scanline));
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+// Reads only the frame size, so that the image can be allocated (and bounded) before decoding.
+bool ReadSize(ErrorManager& errors, const unsigned char* data, std::size_t size, int* width,
+              int* height) {
+  jpeg_decompress_struct cinfo;
+  cinfo.err = &errors.base;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  *width = static_cast<int>(cinfo.image_width);
+  *height = static_cast<int>(cinfo.image_height);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+// A background larger than this is refused rather than allocated.
+constexpr long long kMaxDecodedPixels = 16384LL * 16384LL;
+
+}  // namespace
+
+std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& settings) {
+  if (image.isNull() || image.width() < 1 || image.height() < 1)
+    throw JpegError("JPEG error: the image to encode is empty");
+  const QImage rgb = image.format() == QImage::Format_RGB888
+                         ? image
+                         : image.convertToFormat(QImage::Format_RGB888);
+  ErrorManager errors;
+  InstallErrorManager(errors);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  const bool ok = Compress(errors, rgb, settings, &buffer, &size);
+  std::vector<unsigned char> result;
+  if (ok) result.assign(buffer, buffer + size);
+  std::free(buffer);
+  if (!ok) throw JpegError(std::string("JPEG error: ") + errors.message);
+  return result;
+}
+
+QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
+  if (size == 0) throw JpegError("JPEG error: empty file");
+  ErrorManager errors;
+  InstallErrorManager(errors);
+  int width = 0, height = 0;
+  if (!ReadSize(errors, data, size, &width, &height))
+    throw JpegError(std::string("JPEG error: ") + errors.message);
+  if (width < 1 || height < 1 || static_cast<long long>(width) * height > kMaxDecodedPixels)
+    throw JpegError("JPEG error: image size out of range");
+  QImage image(width, height, QImage::Format_RGB888);
+  if (image.isNull()) throw JpegError("JPEG error: out of memory");
+  InstallErrorManager(errors);
+  if (!Decompress(errors, data, size, &image))
+    throw JpegError(std::string("JPEG error: ") + errors.message);
+  return image;
+}
+
+QImage DecodeJpegFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw JpegError("Cannot open " + path);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  if (in.bad()) throw JpegError("Cannot read " + path);
+  return DecodeJpeg(bytes.data(), bytes.size());
+}
+
+}  // namespace pw

@@ -1,0 +1,32 @@
+// JPEG encoding and decoding on libjpeg, with an error manager that throws.
+#pragma once
+
+#include <QImage>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+// Every libjpeg failure (corrupt, truncated or non-JPEG data, bad parameters) arrives as this.
+class JpegError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Encoder parameters beyond libjpeg's defaults.
+struct JpegSettings {
+  int quality = 75;          // handed to jpeg_set_quality with force-baseline; libjpeg clamps to 1..100
+  bool floatDct = true;      // floating-point DCT
+};
+
+// Encodes an image as a baseline JFIF 1.01 JPEG (YCbCr, luminance 2x2, chrominance 1x1,
+// standard tables, no density unit, aspect 1:1, no restart markers, no comment).
+// The image is converted to 24-bit RGB first; its alpha, if any, is dropped.
+std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& settings);
+
+// Decodes a JPEG into a 24-bit RGB image (QImage::Format_RGB888).
+QImage DecodeJpeg(const unsigned char* data, std::size_t size);
+QImage DecodeJpegFile(const std::string& path);
+
+}  // namespace pw

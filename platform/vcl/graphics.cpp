@@ -1,0 +1,125 @@
+#include "graphics.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "cp932.h"
+#include "font_table.h"
+#include "glyph_cache.h"
+
+QColor ColorToQColor(TColor color) {
+  if (color == clBtnFace) return QColor(240, 240, 240);
+  if (color == clWindowText) return Qt::black;
+  const auto c = static_cast<std::uint32_t>(color);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+int TFont::Size() const {
+  const int pixels = height_ < 0 ? -height_ : height_;
+  return static_cast<int>(std::lround(pixels * 72.0 / kPixelsPerInch));
+}
+
+void TFont::SetSize(int points) {
+  height_ = -static_cast<int>(std::lround(points * static_cast<double>(kPixelsPerInch) / 72.0));
+}
+
+int TFont::PixelHeight() const { return height_ < 0 ? -height_ : height_; }
+
+QFont TFont::ToQFont() const {
+  QFont font = pw::FontForName(QString::fromStdString(Name), PixelHeight());
+  font.setBold(Style & fsBold);
+  font.setItalic(Style & fsItalic);
+  font.setUnderline(Style & fsUnderline);
+  font.setStrikeOut(Style & fsStrikeOut);
+  return font;
+}
+
+TSize TCanvas::TextExtent(const AnsiString& text) {
+  const pw::Glyph& glyph = pw::GlyphCache::Instance().Get(Font, text);
+  return {glyph.advance, Font.PixelHeight()};
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  if (!image_) return;
+  if (Brush.Style == bsSolid) {
+    const TSize extent = TextExtent(text);
+    FillRect({x, y, x + extent.cx, y + extent.cy});
+  }
+  const pw::Glyph& glyph = pw::GlyphCache::Instance().Get(Font, text);
+  pw::BlendGlyph(*image_, x, y, glyph);
+  Changed();
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (!image_) return;
+  const QRect area = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1))
+                         .intersected(image_->rect());
+  if (!area.isEmpty()) {
+    const QRgb color = ColorToQColor(Brush.Color).rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+      std::fill(row + area.left(), row + area.right() + 1, color);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+  if (!image_) return;
+  QPainter painter(image_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(x, y, graphic.Image());
+  painter.end();
+  Changed();
+}
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+QImage WhiteImage(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull() && width > 0 && height > 0)
+    throw EInvalidGraphic(Format("Out of memory for a bitmap of %d x %d", width, height));
+  image.fill(Qt::white);
+  return image;
+}
+
+}  // namespace
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(const TBitmap& other) : TGraphic(), image_(other.image_) {}
+
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+  image_ = other.image_;
+  return *this;
+}
+
+void TBitmap::SetSize(int width, int height) {
+  if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
+    throw EInvalidGraphic(Format("Bitmap size %d x %d is out of range: each side must be 0 to %d",
+                                 width, height, kMaxSide));
+  if (width == image_.width() && height == image_.height()) return;
+  QImage resized = WhiteImage(width, height);
+  if (!image_.isNull() && !resized.isNull()) {
+    QPainter painter(&resized);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image_);
+  }
+  image_ = resized;
+}
+
+void TBitmap::Assign(const TGraphic& graphic) {
+  image_ = graphic.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {}
+
+void TPicture::Assign(const TBitmap& bitmap) {
+  bitmap_ = std::make_unique<TBitmap>(bitmap);
+  bitmap_->Canvas()->OnChange = [this] { Changed(); };
+  Changed();
+}

@@ -1,0 +1,148 @@
+// Colours, fonts, brushes, the canvas, bitmaps and pictures, on QImage.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sysutils.h"
+
+// 0x00BBGGRR, as the class library keeps colours.
+using TColor = std::int32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBtnFace = -16777201;    // system colours: looked up, not literal
+constexpr TColor clWindowText = -16777208;
+
+QColor ColorToQColor(TColor color);
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+constexpr int DEFAULT_CHARSET = 1;
+constexpr int SHIFTJIS_CHARSET = 128;
+
+// The screen's pixels per inch; font sizes in points become pixels by it.
+constexpr int kPixelsPerInch = 96;
+
+class TFont {
+ public:
+  // UTF-8; "ＭＳ ゴシック" and the others draw in the faces of the font table.
+  std::string Name = "Tahoma";
+  TColor Color = clWindowText;
+  TFontStyles Style = 0;
+  int Charset = DEFAULT_CHARSET;
+
+  // Size in points and Height in pixels are two views of one value: a negative height is
+  // the character height, -round(size * 96 / 72).
+  int Size() const;
+  void SetSize(int points);
+  int Height() const { return height_; }
+  void SetHeight(int pixels) { height_ = pixels; }
+
+  // Copies every attribute of another font.
+  void Assign(const TFont& other) { *this = other; }
+
+  // The character height in pixels, and the Qt font that draws it.
+  int PixelHeight() const;
+  QFont ToQFont() const;
+
+  bool operator==(const TFont&) const = default;
+
+ private:
+  int height_ = -11;  // 8 points
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+
+class TBrush {
+ public:
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+struct TSize {
+  int cx = 0, cy = 0;
+};
+
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// Anything that can be drawn unscaled on a canvas.
+class TGraphic {
+ public:
+  virtual ~TGraphic() = default;
+  virtual const QImage& Image() const = 0;
+  int Width() const { return Image().width(); }
+  int Height() const { return Image().height(); }
+};
+
+// Draws on an image it does not own. Text is measured and drawn one string at a time with
+// the top-left corner of its cell at the given point; the extent is the advance in whole
+// pixels by the character height. The measuring and drawing calls are virtual so that a
+// test can stand in for the pixels with fixed metrics.
+class TCanvas {
+ public:
+  explicit TCanvas(QImage* image = nullptr) : image_(image) {}
+  virtual ~TCanvas() = default;
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TFont Font;
+  TBrush Brush;
+
+  virtual TSize TextExtent(const AnsiString& text);
+  virtual void TextOut(int x, int y, const AnsiString& text);
+  void FillRect(const TRect& rect);
+  void Draw(int x, int y, const TGraphic& graphic);
+
+  // Raised after every drawing call, so that a view of the image can repaint.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+  QImage* image_;
+};
+
+// A 24-bit picture of a size; a new or enlarged area is white.
+class TBitmap : public TGraphic {
+ public:
+  TBitmap();
+  TBitmap(const TBitmap& other);
+  TBitmap& operator=(const TBitmap& other);
+
+  const QImage& Image() const override { return image_; }
+  TCanvas* Canvas() { return &canvas_; }
+
+  // Sides outside 0..8192 are refused with EInvalidGraphic.
+  void SetWidth(int width) { SetSize(width, image_.height()); }
+  void SetHeight(int height) { SetSize(image_.width(), height); }
+  void SetSize(int width, int height);
+  void Assign(const TGraphic& graphic);
+
+ private:
+  QImage image_;
+  TCanvas canvas_{&image_};
+};
+
+// Holds one bitmap: taking a copy of another gives it a new bitmap with a canvas of its own.
+class TPicture {
+ public:
+  TPicture();
+  void Assign(const TBitmap& bitmap);
+  TBitmap* Bitmap() { return bitmap_.get(); }
+  const TBitmap* Bitmap() const { return bitmap_.get(); }
+
+  // Raised when the picture is replaced or drawn on.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+  std::unique_ptr<TBitmap> bitmap_;
+};

@@ -1,0 +1,20 @@
+// Lays out and draws one page of text: the header, then characters from the front of the
+// remaining text until the page is full or the text is used up.
+#pragma once
+
+#include "graphics.h"
+#include "rest_text.h"
+
+// The page size and margins the layout works within, all in pixels.
+struct PageGeometry {
+  int width = 480;
+  int height = 272;
+  int marginside = 2;
+  int margintop = 16;
+  int marginbottom = 0;
+};
+
+// Draws the page numbered pagenumber on canvas and drops from resttext every character it
+// drew and every line break it passed. userfont, when set, replaces the built-in text font.
+void RenderPage(RestText& resttext, int pagenumber, TCanvas& canvas, const PageGeometry& page,
+                const TFont* userfont);
