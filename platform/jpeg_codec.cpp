@@ -3,11 +3,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 namespace pw {
@@ -27,18 +26,21 @@ void ErrorExit(j_common_ptr cinfo) {
   std::longjmp(manager->jump, 1);
 }
 
-// Warnings (such as a premature end of data that libjpeg pads) are not printed.
-void SilentMessage(j_common_ptr) {}
+// A stream that ends early is an error: libjpeg would only warn and pad the picture with grey.
+// Other warnings are neither printed nor fatal.
+void EmitMessage(j_common_ptr cinfo, int level) {
+  if (level == -1 && cinfo->err->msg_code == JWRN_JPEG_EOF) (*cinfo->err->error_exit)(cinfo);
+}
 
 void InstallErrorManager(ErrorManager& manager) {
   jpeg_std_error(&manager.base);
   manager.base.error_exit = ErrorExit;
-  manager.base.output_message = SilentMessage;
+  manager.base.emit_message = EmitMessage;
   manager.message[0] = '\0';
 }
 
 // The C part of each job holds no C++ objects, so longjmp out of it skips no destructor.
-bool Compress(ErrorManager& errors, const QImage& rgb, const JpegSettings& settings,
+bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& settings,
               unsigned char** out, unsigned long* outSize) {
   jpeg_compress_struct cinfo;
   cinfo.err = &errors.base;
@@ -48,10 +50,11 @@ bool Compress(ErrorManager& errors, const QImage& rgb, const JpegSettings& setti
   }
   jpeg_create_compress(&cinfo);
   jpeg_mem_dest(&cinfo, out, outSize);
-  cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
-  cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
+  cinfo.image_width = static_cast<JDIMENSION>(pixels.width());
+  cinfo.image_height = static_cast<JDIMENSION>(pixels.height());
+  const bool rgb32 = pixels.format() == QImage::Format_RGB32;
+  cinfo.input_components = rgb32 ? 4 : 3;
+  cinfo.in_color_space = rgb32 ? JCS_EXT_BGRX : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, settings.quality, TRUE);
   cinfo.dct_method = settings.floatDct ? JDCT_FLOAT : JDCT_ISLOW;
@@ -65,7 +68,8 @@ bool Compress(ErrorManager& errors, const QImage& rgb, const JpegSettings& setti
   cinfo.restart_in_rows = 0;
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(cinfo.next_scanline)));
+    JSAMPROW row =
+        const_cast<JSAMPROW>(pixels.constScanLine(static_cast<int>(cinfo.next_scanline)));
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -120,7 +124,10 @@ constexpr long long kMaxDecodedPixels = 16384LL * 16384LL;
 std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& settings) {
   if (image.isNull() || image.width() < 1 || image.height() < 1)
     throw JpegError("JPEG error: the image to encode is empty");
-  const QImage rgb = image.format() == QImage::Format_RGB888
+  // 32-bit pages go to the encoder as they are (their memory order is B, G, R, X on this
+  // little-endian platform); any other format is converted to 24-bit RGB first.
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+  const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGB888
                          ? image
                          : image.convertToFormat(QImage::Format_RGB888);
   ErrorManager errors;
@@ -153,11 +160,15 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
 }
 
 QImage DecodeJpegFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw JpegError("Cannot open " + path);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (in.bad()) throw JpegError("Cannot read " + path);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) throw JpegError("Cannot open " + path);
+  std::vector<unsigned char> bytes;
+  unsigned char chunk[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) throw JpegError("Cannot read " + path);
   return DecodeJpeg(bytes.data(), bytes.size());
 }
 

@@ -7,12 +7,18 @@
 
 namespace pw {
 
+namespace {
+constexpr std::size_t kMaxGlyphs = 1 << 16;
+}  // namespace
+
 GlyphCache& GlyphCache::Instance() {
   static GlyphCache cache;
   return cache;
 }
 
 const Glyph& GlyphCache::Get(const TFont& font, const std::string& text) {
+  // A character is measured, then drawn: the second lookup is the first one's.
+  if (lastGlyph_ && lastText_ == text && fonts_[last_].font == font) return *lastGlyph_;
   if (last_ >= fonts_.size() || !(fonts_[last_].font == font)) {
     last_ = fonts_.size();
     for (std::size_t i = 0; i < fonts_.size(); ++i)
@@ -21,7 +27,16 @@ const Glyph& GlyphCache::Get(const TFont& font, const std::string& text) {
   }
   auto& glyphs = fonts_[last_].glyphs;
   auto found = glyphs.find(text);
-  if (found == glyphs.end()) found = glyphs.emplace(text, Render(font, text)).first;
+  if (found == glyphs.end()) {
+    // Memory stays bounded however many fonts and characters a long session uses.
+    if (++count_ > kMaxGlyphs) {
+      for (FontEntry& entry : fonts_) entry.glyphs.clear();
+      count_ = 1;
+    }
+    found = glyphs.emplace(text, Render(font, text)).first;
+  }
+  lastText_ = text;
+  lastGlyph_ = &found->second;
   return found->second;
 }
 
@@ -55,11 +70,28 @@ Glyph GlyphCache::Render(const TFont& font, const std::string& text) {
     }
   }
   if (maxX < 0) return glyph;
-  glyph.ink = canvas.copy(minX, minY, maxX - minX + 1, maxY - minY + 1);
+  glyph.ink = canvas.copy(minX, minY, maxX - minX + 1, maxY - minY + 1)
+                  .convertToFormat(QImage::Format_Alpha8);
+  glyph.color = ColorToQColor(font.Color).rgb();
   glyph.left = minX - pad;
   glyph.top = minY - pad;
   return glyph;
 }
+
+namespace {
+
+// c over d at coverage a (1..254), each channel (c * a + d * (255 - a)) / 255 rounded; red and
+// blue share one multiplication in two 16-bit lanes.
+inline QRgb Lerp(QRgb c, QRgb d, unsigned a) {
+  const unsigned ia = 255 - a;
+  unsigned rb = (c & 0xFF00FF) * a + (d & 0xFF00FF) * ia;
+  unsigned g = (c & 0x00FF00) * a + (d & 0x00FF00) * ia;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+  g = ((g + ((g >> 8) & 0xFF00) + 0x8000) >> 8) & 0xFF00;
+  return 0xFF000000 | rb | g;
+}
+
+}  // namespace
 
 void BlendGlyph(QImage& target, int x, int y, const Glyph& glyph) {
   if (glyph.ink.isNull()) return;
@@ -67,17 +99,19 @@ void BlendGlyph(QImage& target, int x, int y, const Glyph& glyph) {
   const int x0 = std::max(0, left), y0 = std::max(0, top);
   const int x1 = std::min(target.width(), left + glyph.ink.width());
   const int y1 = std::min(target.height(), top + glyph.ink.height());
+  if (x0 >= x1 || y0 >= y1) return;
+  uchar* const targetBits = target.bits();
+  const qsizetype targetStride = target.bytesPerLine();
+  const uchar* const inkBits = glyph.ink.constBits();
+  const qsizetype inkStride = glyph.ink.bytesPerLine();
+  const QRgb color = glyph.color | 0xFF000000;
   for (int ty = y0; ty < y1; ++ty) {
-    auto* dst = reinterpret_cast<QRgb*>(target.scanLine(ty));
-    const auto* src = reinterpret_cast<const QRgb*>(glyph.ink.constScanLine(ty - top));
+    auto* dst = reinterpret_cast<QRgb*>(targetBits + ty * targetStride);
+    const uchar* coverage = inkBits + (ty - top) * inkStride - left;
     for (int tx = x0; tx < x1; ++tx) {
-      const QRgb s = src[tx - left];
-      const int a = qAlpha(s);
+      const unsigned a = coverage[tx];
       if (a == 0) continue;
-      const QRgb d = dst[tx];
-      const int keep = 255 - a;
-      auto mix = [keep](int sc, int dc) { return sc + (dc * keep + 127) / 255; };
-      dst[tx] = qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+      dst[tx] = a == 255 ? color : Lerp(color, dst[tx], a);
     }
   }
 }

@@ -15,7 +15,8 @@ struct Glyph {
   int advance = 0;     // whole pixels
   int left = 0;        // where the ink's top-left lies from the cell's top-left
   int top = 0;
-  QImage ink;          // premultiplied ARGB, empty for a string with no ink
+  QImage ink;          // coverage, 8 bits a pixel; empty for a string with no ink
+  QRgb color = 0;      // the font's colour, which the coverage lays over the target
 };
 
 class GlyphCache {
@@ -31,6 +32,9 @@ class GlyphCache {
   static Glyph Render(const TFont& font, const std::string& text);
   std::vector<FontEntry> fonts_;
   std::size_t last_ = 0;
+  std::size_t count_ = 0;
+  std::string lastText_;
+  const Glyph* lastGlyph_ = nullptr;  // stays valid: map nodes do not move
 };
 
 // Source-over blend of a glyph's ink with the cell's top-left at (x, y), cut at the edges.

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "cp932.h"
 #include "font_table.h"
@@ -112,6 +113,18 @@ void TBitmap::SetSize(int width, int height) {
   image_ = resized;
 }
 
+void TBitmap::CopyPixels(TBitmap& spare, const TBitmap& source) {
+  const QImage& from = source.image_;
+  QImage& buffer = spare.image_;
+  if (buffer.size() == from.size() && buffer.format() == from.format() && !from.isNull()) {
+    std::memcpy(buffer.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+    image_ = std::move(buffer);
+    buffer = QImage();
+  } else {
+    image_ = from;
+  }
+}
+
 void TBitmap::Assign(const TGraphic& graphic) {
   image_ = graphic.Image().convertToFormat(QImage::Format_RGB32);
 }
@@ -119,7 +132,11 @@ void TBitmap::Assign(const TGraphic& graphic) {
 TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {}
 
 void TPicture::Assign(const TBitmap& bitmap) {
-  bitmap_ = std::make_unique<TBitmap>(bitmap);
+  // A new bitmap with a fresh canvas; the old one's pixel buffer is reused when it fits, so
+  // that a page per tick does not allocate a page per tick.
+  auto fresh = std::make_unique<TBitmap>();
+  fresh->CopyPixels(*bitmap_, bitmap);
+  bitmap_ = std::move(fresh);
   bitmap_->Canvas()->OnChange = [this] { Changed(); };
   Changed();
 }

@@ -124,6 +124,10 @@ class TBitmap : public TGraphic {
   void SetSize(int width, int height);
   void Assign(const TGraphic& graphic);
 
+  // Takes the content of source, in spare's pixel buffer when it has the same size (spare
+  // loses its pixels then).
+  void CopyPixels(TBitmap& spare, const TBitmap& source);
+
  private:
   QImage image_;
   TCanvas canvas_{&image_};

@@ -1,0 +1,146 @@
+// The canvas on real fonts and pixels: the 96-dpi metric rule, text cells, fills, drawing.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "cp932.h"
+#include "graphics.h"
+
+namespace {
+
+TFont Gothic(int points) {
+  TFont font;
+  font.Name = "ＭＳ ゴシック";
+  font.SetSize(points);
+  return font;
+}
+
+// The smallest rectangle holding every non-white pixel, or an empty one.
+QRect InkBounds(const QImage& image, const QRect& within) {
+  QRect ink;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(Font, PointsBecomePixelsAt96Dpi) {
+  const std::vector<std::pair<int, int>> sizes = {{8, 11}, {9, 12}, {10, 13}, {12, 16}};
+  for (const auto& [points, pixels] : sizes) {
+    TFont font;
+    font.SetSize(points);
+    EXPECT_EQ(font.Height(), -pixels);
+    EXPECT_EQ(font.PixelHeight(), pixels);
+    EXPECT_EQ(font.Size(), points);
+  }
+  TFont dialogFont;
+  dialogFont.SetHeight(-12);
+  EXPECT_EQ(dialogFont.Size(), 9);
+}
+
+TEST(Font, SubstitutesFaceForTheGothicNames) {
+  EXPECT_EQ(QFontInfo(Gothic(9).ToQFont()).family(), "IPAGothic");
+  TFont proportional;
+  proportional.Name = "ＭＳ Ｐゴシック";
+  EXPECT_EQ(QFontInfo(proportional.ToQFont()).family(), "IPAPGothic");
+}
+
+TEST(Canvas, ExtentIsAdvanceByCharacterHeight) {
+  TBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Font = Gothic(9);
+  EXPECT_EQ(canvas.TextExtent("A").cx, 6);
+  EXPECT_EQ(canvas.TextExtent("A").cy, 12);
+  EXPECT_EQ(canvas.TextExtent(pw::cp932::FromUnicode("あ")).cx, 12);
+  EXPECT_EQ(canvas.TextExtent("Page     1").cx, 60);
+  canvas.Font = Gothic(8);
+  EXPECT_EQ(canvas.TextExtent("A").cy, 11);
+}
+
+TEST(Canvas, TextLiesInItsCellWithTheTopLeftAtThePoint) {
+  TBitmap bitmap;
+  bitmap.SetSize(100, 60);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Font = Gothic(9);
+  canvas.Font.Color = clBlack;
+  canvas.Brush.Style = bsClear;
+  canvas.TextOut(20, 30, pw::cp932::FromUnicode("あ"));
+  const QRect ink = InkBounds(bitmap.Image(), bitmap.Image().rect());
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(QRect(20, 30, 12, 12).contains(ink)) << ink.x() << "," << ink.y() << " "
+                                                    << ink.width() << "x" << ink.height();
+  EXPECT_GT(ink.width(), 6);
+  EXPECT_GT(ink.height(), 6);
+}
+
+TEST(Canvas, SolidBrushFillsTheCellBehindText) {
+  TBitmap bitmap;
+  bitmap.SetSize(40, 40);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Font = Gothic(9);
+  canvas.Brush.Color = 0x0000FF;  // red
+  canvas.Brush.Style = bsSolid;
+  canvas.TextOut(5, 5, " ");
+  EXPECT_EQ(bitmap.Image().pixel(5, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(bitmap.Image().pixel(10, 16), qRgb(255, 0, 0));
+  EXPECT_EQ(bitmap.Image().pixel(11, 16), qRgb(255, 255, 255));
+  EXPECT_EQ(bitmap.Image().pixel(10, 17), qRgb(255, 255, 255));
+}
+
+TEST(Canvas, FillRectExcludesRightAndBottomEdges) {
+  TBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Brush.Color = clBlack;
+  canvas.FillRect({2, 3, 5, 7});
+  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect(2, 3, 3, 4));
+  canvas.FillRect({-5, -5, 100, 100});  // cut at the edges
+  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), bitmap.Image().rect());
+}
+
+TEST(Bitmap, NewAreaIsWhiteAndContentKept) {
+  TBitmap bitmap;
+  bitmap.SetSize(4, 4);
+  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect());
+  bitmap.Canvas()->Brush.Color = clBlack;
+  bitmap.Canvas()->FillRect({0, 0, 4, 4});
+  bitmap.SetSize(6, 5);
+  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect(0, 0, 4, 4));
+}
+
+TEST(Bitmap, RefusesSidesItCannotMake) {
+  TBitmap bitmap;
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{-1, 5}, {5, -1}, {8193, 1}, {1, 100000}})
+    EXPECT_THROW(bitmap.SetSize(w, h), EInvalidGraphic) << w << "x" << h;
+  EXPECT_NO_THROW(bitmap.SetSize(8192, 1));
+  EXPECT_NO_THROW(bitmap.SetSize(0, 0));
+}
+
+TEST(Canvas, DrawIsUnscaledAndCutAtTheEdges) {
+  TBitmap picture;
+  picture.SetSize(8, 8);
+  picture.Canvas()->Brush.Color = 0x00FF00;
+  picture.Canvas()->FillRect({0, 0, 8, 8});
+  TBitmap target;
+  target.SetSize(10, 10);
+  target.Canvas()->Draw(5, 4, picture);
+  EXPECT_EQ(InkBounds(target.Image(), target.Image().rect()), QRect(5, 4, 5, 6));
+  EXPECT_EQ(target.Image().pixel(9, 9), qRgb(0, 255, 0));
+}
+
+TEST(Picture, TakesACopyWithACanvasOfItsOwn) {
+  TBitmap blank;
+  blank.SetSize(3, 3);
+  TPicture picture;
+  int changes = 0;
+  picture.OnChange = [&] { ++changes; };
+  picture.Assign(blank);
+  picture.Bitmap()->Canvas()->Brush.Color = clBlack;
+  picture.Bitmap()->Canvas()->FillRect({0, 0, 3, 3});
+  EXPECT_EQ(blank.Image().pixel(1, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(picture.Bitmap()->Image().pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
