@@ -1,0 +1,32 @@
+// Strings with text attributes, measured and drawn on one line.
+#pragma once
+
+#include "dictionary.h"
+#include "foundation.h"
+
+class NSAttributedString {
+ public:
+  // initWithString:attributes:. Without a font the string is in the system font at 12, without
+  // a colour in black; a non-zero underline or strike-through style draws a single line.
+  NSAttributedString(const NSString& string, const NSDictionary& attributes)
+      : string_(string), attributes_(attributes) {}
+
+  const NSString& string() const { return string_; }
+  const NSDictionary& attributes() const { return attributes_; }
+
+  // The string's advance and its line box (ascent + descent + leading of its font), in
+  // unrounded page pixels; (0, 0) for the empty string. CR and LF advance nothing.
+  NSSize size() const;
+  // Draws the string into the focused image with the bottom-left corner of its line box at
+  // point; without a focused image nothing is drawn.
+  void drawAtPoint(NSPoint point) const;
+
+ private:
+  NSString string_;
+  NSDictionary attributes_;
+};
+
+class NSMutableAttributedString : public NSAttributedString {
+ public:
+  using NSAttributedString::NSAttributedString;
+};

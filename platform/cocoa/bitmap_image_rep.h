@@ -1,0 +1,52 @@
+// Bitmaps made from picture data, and their JPEG representation with a compression factor.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "dictionary.h"
+#include "foundation.h"
+
+enum NSBitmapImageFileType {
+  NSTIFFFileType = 0,
+  NSBMPFileType = 1,
+  NSGIFFileType = 2,
+  NSJPEGFileType = 3,
+  NSPNGFileType = 4,
+};
+
+// Encoder property: a number from 0.0 (most compression) to 1.0 (least).
+inline const NSString NSImageCompressionFactor{"NSImageCompressionFactor"};
+
+class NSBitmapImageRep {
+ public:
+  // The first picture of the data (an uncompressed TIFF, or any format Qt reads); nil when
+  // the data holds none.
+  static std::shared_ptr<NSBitmapImageRep> imageRepWithData(const NSData& data);
+
+  NSInteger pixelsWide() const { return image_.width(); }
+  NSInteger pixelsHigh() const { return image_.height(); }
+  bool hasAlpha() const { return alpha_; }
+  // Off: encoding uses the colour channels alone, as they are stored.
+  void setAlpha(bool alpha) { alpha_ = alpha && image_.hasAlphaChannel(); }
+
+  // The bytes of a file of the bitmap. JPEG only: baseline JFIF on libjpeg, 4:2:0, at the
+  // quality JpegQualityForCompressionFactor gives. Nil for other types or when encoding fails.
+  std::shared_ptr<NSData> representationUsingType_properties(NSBitmapImageFileType type,
+                                                             const NSDictionary& properties) const;
+
+  // The pixels the encoder is given: with alpha off, the stored colour channels. It may share
+  // the bitmap's own bytes, so it is valid while the bitmap lives.
+  QImage colorImage() const;
+
+  // libjpeg quality for a compression factor: round(100 x factor) within 1..100; without a
+  // factor (NaN), libjpeg's default 75.
+  static int JpegQualityForCompressionFactor(float factor);
+
+ private:
+  NSBitmapImageRep(const NSData& data, QImage image)
+      : data_(data), image_(std::move(image)), alpha_(image_.hasAlphaChannel()) {}
+  NSData data_;  // held: image_ may read its pixels in place
+  QImage image_;
+  bool alpha_;
+};

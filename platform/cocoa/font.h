@@ -1,0 +1,35 @@
+// Fonts by name and size; a size s draws s pixels high on the page (one unit, one pixel).
+#pragma once
+
+#include <QFont>
+#include <memory>
+
+#include "foundation.h"
+
+class NSFont {
+ public:
+  // Nil when no installed family draws the name (after the font table's substitution, so
+  // "Arial" is Liberation Sans). A size of 0 or less, or NaN, is the default size 12.
+  static std::shared_ptr<NSFont> fontWithName_size(const NSString& name, float size);
+  // The user-interface font, at the size given.
+  static std::shared_ptr<NSFont> systemFontOfSize(float size);
+  static float systemFontSize() { return 13.0f; }
+
+  const NSString& fontName() const { return name_; }
+  float pointSize() const { return size_; }
+  // The Qt font that draws it: the substituted family at the size in whole pixels,
+  // 1 to kMaxPixelSize.
+  const QFont& qFont() const { return font_; }
+
+  static constexpr int kMaxPixelSize = 1024;
+
+  bool operator==(const NSFont& other) const {
+    return name_ == other.name_ && size_ == other.size_;
+  }
+
+ private:
+  NSFont(const NSString& name, const QString& family, float size);
+  NSString name_;
+  float size_;
+  QFont font_;
+};

@@ -1,0 +1,55 @@
+#include "foundation.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdarg>
+
+NSString NSString::stringWithFormat(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const QString text = QString::vasprintf(format, arguments);
+  va_end(arguments);
+  return NSString(text);
+}
+
+NSString NSString::substringWithRange(NSRange range) const {
+  const NSUInteger size = length();
+  if (range.location >= size) return NSString();
+  const NSUInteger count = std::min(range.length, size - range.location);
+  return NSString(string_.mid(static_cast<qsizetype>(range.location),
+                              static_cast<qsizetype>(count)));
+}
+
+NSComparisonResult NSString::compare(const NSString& other) const {
+  const int order = string_.compare(other.string_);
+  return order < 0 ? NSOrderedAscending : order > 0 ? NSOrderedDescending : NSOrderedSame;
+}
+
+std::shared_ptr<NSData> NSData::dataWithContentsOfFile(const NSString& path) {
+  QFile file(path.qString());
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return nullptr;
+  return std::make_shared<NSData>(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+}
+
+bool NSData::writeToFile_atomically(const NSString& path, bool atomically) const {
+  const auto* data = reinterpret_cast<const char*>(bytes());
+  const auto size = static_cast<qint64>(length());
+  if (!atomically) {
+    QFile file(path.qString());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, size) == size;
+  }
+  // QSaveFile writes into a temporary file beside the target and renames it over the target
+  // on commit; it removes the temporary file when writing or committing fails.
+  QSaveFile file(path.qString());
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(data, size) != size) {
+    file.cancelWriting();
+    file.commit();
+    return false;
+  }
+  return file.commit();
+}

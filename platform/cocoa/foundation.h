@@ -1,0 +1,100 @@
+// Foundation's value types, strings, numbers and data, as far as the Mac edition uses them.
+// Selectors become method names with each inner colon turned into an underscore and the last
+// one dropped: writeToFile:atomically: is writeToFile_atomically. Objects that may be nil are
+// handed out as std::shared_ptr (a null one is nil); value-like objects are copied.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+using NSUInteger = std::size_t;
+using NSInteger = std::ptrdiff_t;
+using unichar = char16_t;
+
+// Geometry in single precision, as the page image holds its size.
+struct NSPoint {
+  float x = 0, y = 0;
+};
+struct NSSize {
+  float width = 0, height = 0;
+};
+struct NSRect {
+  NSPoint origin;
+  NSSize size;
+};
+struct NSRange {
+  NSUInteger location = 0, length = 0;
+};
+
+inline NSPoint NSMakePoint(float x, float y) { return {x, y}; }
+inline NSSize NSMakeSize(float width, float height) { return {width, height}; }
+inline NSRect NSMakeRect(float x, float y, float width, float height) {
+  return {{x, y}, {width, height}};
+}
+inline NSRange NSMakeRange(NSUInteger location, NSUInteger length) { return {location, length}; }
+
+enum NSComparisonResult { NSOrderedAscending = -1, NSOrderedSame = 0, NSOrderedDescending = 1 };
+
+// A string of UTF-16 code units; copies share their characters.
+class NSString {
+ public:
+  NSString() = default;
+  NSString(const QString& string) : string_(string) {}
+  NSString(const char* utf8) : string_(QString::fromUtf8(utf8)) {}
+  NSString(const char16_t* utf16) : string_(QString::fromUtf16(utf16)) {}
+
+  // printf-style formatting of the arguments (%d, %s with UTF-8, ...).
+  static NSString stringWithFormat(const char* format, ...)
+#if defined(__GNUC__)
+      __attribute__((format(printf, 1, 2)))
+#endif
+      ;
+
+  NSUInteger length() const { return static_cast<NSUInteger>(string_.size()); }
+  unichar characterAtIndex(NSUInteger index) const { return string_.at(index).unicode(); }
+  // The characters in the range, cut at the end of the string.
+  NSString substringWithRange(NSRange range) const;
+  NSComparisonResult compare(const NSString& other) const;
+
+  const QString& qString() const { return string_; }
+  bool operator==(const NSString& other) const { return string_ == other.string_; }
+
+ private:
+  QString string_;
+};
+
+class NSNumber {
+ public:
+  static NSNumber numberWithFloat(float value) { return NSNumber(value); }
+  static NSNumber numberWithInt(int value) { return NSNumber(value); }
+  float floatValue() const { return static_cast<float>(value_); }
+  int intValue() const { return static_cast<int>(value_); }
+  bool operator==(const NSNumber&) const = default;
+
+ private:
+  explicit NSNumber(double value) : value_(value) {}
+  double value_ = 0;
+};
+
+// Bytes that do not change; copies share them.
+class NSData {
+ public:
+  explicit NSData(std::vector<unsigned char> bytes)
+      : bytes_(std::make_shared<const std::vector<unsigned char>>(std::move(bytes))) {}
+  static std::shared_ptr<NSData> dataWithContentsOfFile(const NSString& path);
+
+  const unsigned char* bytes() const { return bytes_->data(); }
+  NSUInteger length() const { return bytes_->size(); }
+  const std::vector<unsigned char>& vector() const { return *bytes_; }
+
+  // Atomically: the bytes go to a temporary file in the target's folder, which is renamed over
+  // the path only once it is complete; on any failure the temporary file is removed and a file
+  // already at the path stays as it was. Returns whether the file was written.
+  bool writeToFile_atomically(const NSString& path, bool atomically) const;
+
+ private:
+  std::shared_ptr<const std::vector<unsigned char>> bytes_;
+};

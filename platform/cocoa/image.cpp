@@ -1,0 +1,92 @@
+#include "image.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "graphics_state.h"
+#include "tiff_snapshot.h"
+
+namespace {
+
+// Whole pixels for a side; 0 when there can be no picture of that side.
+int PixelSide(float side) {
+  if (!std::isfinite(side) || side <= 0 || side > NSImage::kMaxSide) return 0;
+  return static_cast<int>(std::ceil(side));
+}
+
+// A coordinate as a pixel edge, kept just outside the range so that the cast is safe.
+int Edge(float value, int limit) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::lround(std::clamp(value, -1.0f, static_cast<float>(limit) + 1.0f)));
+}
+
+}  // namespace
+
+NSImage::~NSImage() { cocoa_detail::ForgetImage(this); }
+
+std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
+  QImageReader reader(path.qString());
+  QImage picture = reader.read();
+  if (picture.isNull()) return nullptr;
+  auto image = std::make_shared<NSImage>(
+      NSMakeSize(static_cast<float>(picture.width()), static_cast<float>(picture.height())));
+  image->pixels_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (image->pixels_.isNull()) return nullptr;
+  return image;
+}
+
+void NSImage::lockFocus() {
+  const int width = PixelSide(size_.width), height = PixelSide(size_.height);
+  if (width == 0 || height == 0) {
+    pixels_ = QImage();
+  } else if (pixels_.width() != width || pixels_.height() != height) {
+    pixels_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (!pixels_.isNull()) pixels_.fill(Qt::transparent);
+  }
+  cocoa_detail::PushFocus(this, pixels_.isNull() ? nullptr : &pixels_);
+}
+
+void NSImage::unlockFocus() { cocoa_detail::PopFocus(this); }
+
+void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
+  QImage* target = cocoa_detail::CurrentState().pixels;
+  if (!target || pixels_.isNull()) return;
+  if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(fraction)) return;
+  const QImage source = target == &pixels_ ? pixels_.copy() : pixels_;
+  const QRectF where(point.x, target->height() - point.y - size_.height, size_.width,
+                     size_.height);
+  QPainter painter(target);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setOpacity(std::clamp(fraction, 0.0f, 1.0f));
+  if (where.size() == QSizeF(source.size()))
+    painter.drawImage(where.topLeft(), source);
+  else
+    painter.drawImage(where, source);
+}
+
+std::shared_ptr<NSData> NSImage::TIFFRepresentation() const {
+  if (pixels_.isNull()) return nullptr;
+  return std::make_shared<NSData>(cocoa_detail::WriteTiff(pixels_));
+}
+
+void NSRectFill(NSRect rect) {
+  const cocoa_detail::GraphicsState& state = cocoa_detail::CurrentState();
+  QImage* target = state.pixels;
+  if (!target) return;
+  const int width = target->width(), height = target->height();
+  const int left = std::max(0, Edge(rect.origin.x, width));
+  const int right = std::min(width, Edge(rect.origin.x + rect.size.width, width));
+  const int top = std::max(0, Edge(height - rect.origin.y - rect.size.height, height));
+  const int bottom = std::min(height, Edge(height - rect.origin.y, height));
+  if (left >= right || top >= bottom) return;
+  if (left == 0 && top == 0 && right == width && bottom == height) {
+    target->fill(state.fill);
+    return;
+  }
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(target->scanLine(y));
+    std::fill(row + left, row + right, state.fill);
+  }
+}

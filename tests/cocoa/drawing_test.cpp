@@ -1,0 +1,184 @@
+// Images, focus, fills, blending, snapshots and bitmaps of the AppKit stand-in.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "appkit.h"
+#include "tiff_snapshot.h"
+
+namespace {
+
+// The pixel in bottom-left coordinates: column x, row y counted upwards from the bottom.
+QRgb PixelAt(const NSImage& image, int x, int y) {
+  return image.pixels().pixel(x, image.pixels().height() - 1 - y);
+}
+
+void Fill(const NSColor& color, NSRect rect) {
+  color.set();
+  NSRectFill(rect);
+}
+
+TEST(NSImageTest, FocusGivesAPictureOfTheSizeWithTheOriginAtTheBottomLeft) {
+  NSImage image(NSMakeSize(5, 4));
+  image.lockFocus();
+  Fill(*NSColor::whiteColor(), NSMakeRect(0, 0, 5, 4));
+  Fill(*NSColor::blackColor(), NSMakeRect(0, 0, 2, 1));
+  image.unlockFocus();
+  ASSERT_EQ(image.pixels().size(), QSize(5, 4));
+  EXPECT_EQ(PixelAt(image, 0, 0), 0xff000000u);
+  EXPECT_EQ(PixelAt(image, 1, 0), 0xff000000u);
+  EXPECT_EQ(PixelAt(image, 2, 0), 0xffffffffu);
+  EXPECT_EQ(PixelAt(image, 0, 1), 0xffffffffu);
+  EXPECT_EQ(image.pixels().pixel(0, 3), 0xff000000u);  // the bottom row is the last one
+}
+
+TEST(NSImageTest, RectFillReplacesEveryPixelAlphaIncluded) {
+  NSImage image(NSMakeSize(3, 3));
+  image.lockFocus();
+  Fill(*NSColor::whiteColor(), NSMakeRect(0, 0, 3, 3));
+  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0, 0, 0.5f), NSMakeRect(0, 0, 3, 3));
+  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(0, 0, 0, 0), NSMakeRect(1, 1, 1, 1));
+  image.unlockFocus();
+  EXPECT_EQ(image.pixels().pixel(0, 0), qPremultiply(qRgba(255, 0, 0, 128)));
+  EXPECT_EQ(image.pixels().pixel(1, 1), 0u);
+}
+
+TEST(NSImageTest, DrawingGoesToTheInnermostFocusAndNowhereWithout) {
+  NSImage outer(NSMakeSize(2, 2)), inner(NSMakeSize(2, 2));
+  Fill(*NSColor::blackColor(), NSMakeRect(0, 0, 2, 2));  // no focus: nothing to draw on
+  outer.lockFocus();
+  Fill(*NSColor::whiteColor(), NSMakeRect(0, 0, 2, 2));
+  inner.lockFocus();
+  Fill(*NSColor::blackColor(), NSMakeRect(0, 0, 2, 2));
+  inner.unlockFocus();
+  NSRectFill(NSMakeRect(0, 0, 1, 1));  // the colour set inside the inner focus ended with it
+  outer.unlockFocus();
+  EXPECT_EQ(inner.pixels().pixel(0, 0), 0xff000000u);
+  EXPECT_EQ(PixelAt(outer, 0, 0), 0xffffffffu);
+  EXPECT_EQ(PixelAt(outer, 1, 1), 0xffffffffu);
+}
+
+TEST(NSImageTest, SidesOutOfRangeGiveNoPictureAndNothingToSave) {
+  for (const NSSize size : {NSMakeSize(0, 10), NSMakeSize(10, -3), NSMakeSize(NAN, 10),
+                            NSMakeSize(8192.5f, 1), NSMakeSize(1, 1e9f)}) {
+    NSImage image(size);
+    image.lockFocus();
+    Fill(*NSColor::blackColor(), NSMakeRect(0, 0, 10, 10));
+    image.unlockFocus();
+    EXPECT_TRUE(image.pixels().isNull()) << size.width << "x" << size.height;
+    EXPECT_EQ(image.TIFFRepresentation(), nullptr);
+  }
+  NSImage largest(NSMakeSize(8192, 1));
+  largest.lockFocus();
+  largest.unlockFocus();
+  EXPECT_EQ(largest.pixels().size(), QSize(8192, 1));
+  NSImage fractional(NSMakeSize(2.5f, 1.2f));
+  fractional.lockFocus();
+  fractional.unlockFocus();
+  EXPECT_EQ(fractional.pixels().size(), QSize(3, 2));
+}
+
+TEST(NSImageTest, DissolveBlendsSourceOverAtTheOpacityAndCutsAtTheEdges) {
+  QTemporaryDir folder;
+  QImage picture(3, 2, QImage::Format_ARGB32);
+  picture.fill(qRgba(0, 0, 255, 255));
+  picture.setPixel(0, 0, qRgba(0, 0, 0, 0));        // transparent
+  picture.setPixel(1, 0, qRgba(255, 0, 0, 128));    // half red
+  const QString path = folder.filePath("picture.png");
+  ASSERT_TRUE(picture.save(path));
+  const std::shared_ptr<NSImage> loaded = NSImage::initWithContentsOfFile(NSString(path));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->size().width, 3);
+  EXPECT_EQ(loaded->size().height, 2);
+
+  NSImage page(NSMakeSize(4, 4));
+  page.lockFocus();
+  Fill(*NSColor::whiteColor(), NSMakeRect(0, 0, 4, 4));
+  loaded->dissolveToPoint_fraction(NSMakePoint(2, 2), 1.0f);  // top-right corner, cut at x = 4
+  loaded->dissolveToPoint_fraction(NSMakePoint(0, 0), 0.5f);
+  page.unlockFocus();
+  const QImage& pixels = page.pixels();
+  EXPECT_EQ(pixels.pixel(2, 0), 0xffffffffu);               // the transparent corner
+  EXPECT_NEAR(qGreen(pixels.pixel(3, 0)), 127, 2);         // half red over white
+  EXPECT_EQ(qRed(pixels.pixel(3, 0)), 255);
+  EXPECT_EQ(pixels.pixel(2, 1), 0xff0000ffu);
+  EXPECT_EQ(pixels.pixel(0, 2), 0xffffffffu);
+  EXPECT_NEAR(qRed(pixels.pixel(0, 3)), 127, 2);           // blue at half opacity
+  EXPECT_EQ(qBlue(pixels.pixel(0, 3)), 255);
+}
+
+TEST(NSImageTest, UnreadablePictureFileIsNil) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("not-a-picture.png"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("plain text");
+  file.close();
+  EXPECT_EQ(NSImage::initWithContentsOfFile(NSString(file.fileName())), nullptr);
+  EXPECT_EQ(NSImage::initWithContentsOfFile(NSString(folder.filePath("missing.png"))), nullptr);
+}
+
+TEST(SnapshotTest, TiffRoundTripKeepsEveryByteAlphaIncluded) {
+  NSImage image(NSMakeSize(7, 3));
+  image.lockFocus();
+  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(0.2f, 0.4f, 0.6f, 1), NSMakeRect(0, 0, 7, 3));
+  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0.5f, 0, 0.3f), NSMakeRect(2, 1, 3, 1));
+  image.unlockFocus();
+  const std::shared_ptr<NSData> tiff = image.TIFFRepresentation();
+  ASSERT_NE(tiff, nullptr);
+  const std::shared_ptr<NSBitmapImageRep> bitmap = NSBitmapImageRep::imageRepWithData(*tiff);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_TRUE(bitmap->hasAlpha());
+  EXPECT_EQ(bitmap->colorImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            image.pixels());
+}
+
+TEST(SnapshotTest, DamagedTiffIsRefused) {
+  NSImage image(NSMakeSize(4, 4));
+  image.lockFocus();
+  image.unlockFocus();
+  const std::vector<unsigned char> tiff = image.TIFFRepresentation()->vector();
+  for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.size() - 1})
+    EXPECT_TRUE(cocoa_detail::ReadTiff(tiff.data(), keep, false).isNull()) << keep;
+  std::vector<unsigned char> wrongMagic = tiff;
+  wrongMagic[2] = 43;
+  EXPECT_TRUE(cocoa_detail::ReadTiff(wrongMagic.data(), wrongMagic.size(), false).isNull());
+  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSData({1, 2, 3})), nullptr);
+}
+
+TEST(BitmapTest, AlphaOffLeavesTheColourChannelsAsStored) {
+  NSImage image(NSMakeSize(1, 1));
+  image.lockFocus();
+  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(1, 1, 1, 0.5f), NSMakeRect(0, 0, 1, 1));
+  image.unlockFocus();
+  const auto bitmap = NSBitmapImageRep::imageRepWithData(*image.TIFFRepresentation());
+  bitmap->setAlpha(false);
+  EXPECT_FALSE(bitmap->hasAlpha());
+  const QImage color = bitmap->colorImage();
+  EXPECT_FALSE(color.hasAlphaChannel());
+  EXPECT_EQ(qRed(color.pixel(0, 0)), 128);  // premultiplied: what shows over black
+}
+
+TEST(BitmapTest, CompressionFactorToJpegQuality) {
+  const struct {
+    float factor;
+    int quality;
+  } cases[] = {{1.0f, 100}, {0.85f, 85}, {0.7f, 70}, {0.0f, 1}, {2.0f, 100}, {-1.0f, 1}, {NAN, 75}};
+  for (const auto& c : cases)
+    EXPECT_EQ(NSBitmapImageRep::JpegQualityForCompressionFactor(c.factor), c.quality) << c.factor;
+}
+
+TEST(BitmapTest, OnlyJpegIsEncoded) {
+  NSImage image(NSMakeSize(8, 8));
+  image.lockFocus();
+  image.unlockFocus();
+  const auto bitmap = NSBitmapImageRep::imageRepWithData(*image.TIFFRepresentation());
+  const NSDictionary none;
+  const auto jpeg = bitmap->representationUsingType_properties(NSJPEGFileType, none);
+  ASSERT_NE(jpeg, nullptr);
+  EXPECT_EQ(jpeg->bytes()[0], 0xff);
+  EXPECT_EQ(jpeg->bytes()[1], 0xd8);
+  EXPECT_EQ(bitmap->representationUsingType_properties(NSPNGFileType, none), nullptr);
+}
+
+}  // namespace

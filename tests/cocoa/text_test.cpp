@@ -1,0 +1,138 @@
+// Fonts, attribute dictionaries and attributed strings of the AppKit stand-in.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "appkit.h"
+
+namespace {
+
+NSDictionary Attributes(const NSFont& font) {
+  return NSDictionary::dictionaryWithObjectsAndKeys(
+      {{font, NSFontAttributeName}, {*NSColor::blackColor(), NSForegroundColorAttributeName}});
+}
+
+// Rows of the image (from the top) that hold any ink darker than the white page.
+std::pair<int, int> InkRows(const QImage& image) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qRed(image.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  return {first, last};
+}
+
+QImage Drawn(const NSAttributedString& string, NSPoint point, NSSize page) {
+  NSImage image(page);
+  image.lockFocus();
+  NSColor::whiteColor()->set();
+  NSRectFill(NSMakeRect(0, 0, page.width, page.height));
+  string.drawAtPoint(point);
+  image.unlockFocus();
+  return image.pixels();
+}
+
+TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
+  const std::shared_ptr<NSFont> arial = NSFont::fontWithName_size("Arial", 10);
+  ASSERT_NE(arial, nullptr);
+  EXPECT_EQ(arial->fontName(), NSString("Arial"));
+  EXPECT_EQ(arial->pointSize(), 10.0f);
+  EXPECT_EQ(QFontInfo(arial->qFont()).family(), QString("Liberation Sans"));
+  EXPECT_EQ(arial->qFont().pixelSize(), 10);
+
+  EXPECT_EQ(NSFont::fontWithName_size("No Such Face At All", 10), nullptr);
+  EXPECT_EQ(NSFont::fontWithName_size("Arial", 0)->pointSize(), 12.0f);
+  EXPECT_EQ(NSFont::fontWithName_size("Arial", -4)->pointSize(), 12.0f);
+  EXPECT_EQ(NSFont::fontWithName_size("Arial", 1e9f)->qFont().pixelSize(), NSFont::kMaxPixelSize);
+
+  const std::shared_ptr<NSFont> system = NSFont::systemFontOfSize(NSFont::systemFontSize());
+  EXPECT_EQ(system->pointSize(), NSFont::systemFontSize());
+  EXPECT_EQ(QFontInfo(system->qFont()).family(), QString("DejaVu Sans"));
+}
+
+TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
+  NSMutableDictionary attributes(Attributes(*NSFont::fontWithName_size("Arial", 10)));
+  const NSDictionary before = attributes;
+  attributes.setObject_forKey(*NSFont::fontWithName_size("Arial", 20), NSFontAttributeName);
+  NSMutableDictionary over;
+  over.setObject_forKey(NSNumber::numberWithInt(1), NSUnderlineStyleAttributeName);
+  over.setObject_forKey(*NSColor::whiteColor(), NSForegroundColorAttributeName);
+  attributes.addEntriesFromDictionary(over);
+  attributes.addEntriesFromDictionary(attributes);
+
+  EXPECT_EQ(attributes.count(), 3u);
+  EXPECT_EQ(attributes.objectForKey<NSFont>(NSFontAttributeName)->pointSize(), 20.0f);
+  EXPECT_EQ(*attributes.objectForKey<NSColor>(NSForegroundColorAttributeName), *NSColor::whiteColor());
+  EXPECT_EQ(attributes.objectForKey<NSColor>(NSFontAttributeName), nullptr);  // another kind
+  EXPECT_EQ(before.count(), 2u);
+  EXPECT_EQ(before.objectForKey<NSFont>(NSFontAttributeName)->pointSize(), 10.0f);
+  EXPECT_EQ(*before.objectForKey<NSColor>(NSForegroundColorAttributeName), *NSColor::blackColor());
+}
+
+TEST(NSAttributedStringTest, SizeIsTheAdvanceAndTheLineBoxUnrounded) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 13);
+  const QFontMetricsF metrics(font->qFont());
+  const float lineBox =
+      static_cast<float>(metrics.ascent() + metrics.descent() + std::max(0.0, metrics.leading()));
+  const NSDictionary attributes = Attributes(*font);
+  for (const char* text : {"W", "i", "Page    1"}) {
+    const NSSize size = NSAttributedString(text, attributes).size();
+    EXPECT_FLOAT_EQ(size.width, static_cast<float>(metrics.horizontalAdvance(text))) << text;
+    EXPECT_FLOAT_EQ(size.height, lineBox) << text;
+  }
+  EXPECT_NE(std::floor(lineBox), lineBox);  // floating point, not whole pixels
+  for (const char* lineBreak : {"\r", "\n"}) {
+    const NSSize size = NSAttributedString(lineBreak, attributes).size();
+    EXPECT_EQ(size.width, 0.0f);
+    EXPECT_FLOAT_EQ(size.height, lineBox);
+  }
+  const NSSize empty = NSAttributedString("", attributes).size();
+  EXPECT_EQ(empty.width, 0.0f);
+  EXPECT_EQ(empty.height, 0.0f);
+}
+
+TEST(NSAttributedStringTest, DrawnInsideItsBoxFromTheBottomLeftPoint) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 20);
+  const NSAttributedString string("H", Attributes(*font));
+  const NSSize size = string.size();
+  const QImage image = Drawn(string, NSMakePoint(3.25f, 10), NSMakeSize(40, 50));
+  const auto [first, last] = InkRows(image);
+  // The box spans rows H - y - h to H - y from the top.
+  EXPECT_GE(first, static_cast<int>(std::floor(50 - 10 - size.height)));
+  EXPECT_LE(last, 50 - 10);
+  EXPECT_GT(last - first, 8);
+}
+
+TEST(NSAttributedStringTest, UnderlineAndStrikeThroughAddInk) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 20);
+  auto inked = [&](const NSString& key) {
+    NSMutableDictionary attributes(Attributes(*font));
+    if (!(key == NSString())) attributes.setObject_forKey(NSNumber::numberWithInt(1), key);
+    const QImage image = Drawn(NSAttributedString("o", attributes), NSMakePoint(2, 5),
+                               NSMakeSize(30, 30));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qRed(image.pixel(x, y)) < 128;
+    return count;
+  };
+  const int plain = inked(NSString());
+  EXPECT_GT(inked(NSUnderlineStyleAttributeName), plain);
+  EXPECT_GT(inked(NSStrikethroughStyleAttributeName), plain);
+}
+
+TEST(NSAttributedStringTest, SurrogateHalvesAndLoneMarksAreMeasuredAndDrawnAlone) {
+  const NSDictionary attributes = Attributes(*NSFont::fontWithName_size("Arial", 12));
+  for (const char16_t unit : {u'\xd83d', u'\xde00', u'\x0301', u'\x0000', u'\xffff'}) {
+    const NSAttributedString string(NSString(QString(QChar(unit))), attributes);
+    const NSSize size = string.size();
+    EXPECT_TRUE(std::isfinite(size.width) && size.width >= 0) << int(unit);
+    EXPECT_GT(size.height, 0) << int(unit);
+    Drawn(string, NSMakePoint(1, 1), NSMakeSize(20, 20));
+  }
+}
+
+}  // namespace
