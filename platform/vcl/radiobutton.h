@@ -1,0 +1,38 @@
+// Radio buttons: one selected among the buttons of the same parent control.
+#pragma once
+
+#include <QRadioButton>
+
+#include "controls.h"
+
+namespace pw::vcl {
+
+// A radio button widget that leaves its state alone when clicked: the stand-in decides what
+// a click selects, unselects the others itself and raises the events.
+class RadioWidget : public QRadioButton {
+ public:
+  RadioWidget();
+
+ protected:
+  void nextCheckState() override {}
+};
+
+}  // namespace pw::vcl
+
+class TRadioButton : public TWinControl {
+ public:
+  explicit TRadioButton(TComponent* AOwner);
+
+  AnsiString Caption() const;
+  void SetCaption(const AnsiString& caption);
+
+  bool Checked() const;
+  // True on a button that is not selected selects it, unselects the other radio buttons of
+  // its parent (raising nothing for them) and raises OnClick before returning. False, or
+  // true on the selected button, raises nothing. A user's click on a button that is not
+  // selected does the same as true; a click on the selected one does nothing.
+  void SetChecked(bool checked);
+  TNotifyEvent OnClick;
+
+  pw::vcl::RadioWidget* Button() const;
+};

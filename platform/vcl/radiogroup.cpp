@@ -1,0 +1,62 @@
+#include "radiogroup.h"
+
+#include <QGroupBox>
+#include <algorithm>
+
+#include "cp932.h"
+#include "radiobutton.h"
+
+void TRadioItems::Add(const AnsiString& caption) {
+  auto* button = new pw::vcl::RadioWidget;
+  button->setText(pw::cp932::ToUnicode(caption));
+  button->setParent(group_.Box());
+  const int index = Count();
+  QObject::connect(button, &QAbstractButton::clicked, button, [this, index] {
+    if (group_.ItemIndex() != index) pw::vcl::Guarded([this, index] { group_.SetItemIndex(index); });
+  });
+  group_.buttons_.push_back(button);
+  group_.LayOut();
+  button->show();
+}
+
+void TRadioItems::Clear() {
+  for (QWidget* button : group_.buttons_) delete button;
+  group_.buttons_.clear();
+  group_.itemIndex_ = -1;
+}
+
+int TRadioItems::Count() const { return static_cast<int>(group_.buttons_.size()); }
+
+AnsiString TRadioItems::Strings(int index) const {
+  return pw::cp932::FromUnicode(group_.buttons_.at(index)->text());
+}
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner) {}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < 0 || index >= Items.Count()) index = -1;
+  if (index == itemIndex_) return;
+  if (itemIndex_ >= 0) buttons_[itemIndex_]->setChecked(false);
+  itemIndex_ = index;
+  if (index >= 0) buttons_[index]->setChecked(true);
+  pw::vcl::Raise(OnClick, this);
+}
+
+void TRadioGroup::SetBounds(int left, int top, int width, int height) {
+  TGroupBox::SetBounds(left, top, width, height);
+  LayOut();
+}
+
+// One column: the items share the height below the caption evenly, each button centred in
+// its share.
+void TRadioGroup::LayOut() {
+  if (buttons_.empty()) return;
+  const int captionHeight = Box()->fontMetrics().height();
+  const int count = static_cast<int>(buttons_.size());
+  const int share = std::max(Height() - captionHeight - 4, 0) / count;
+  for (int i = 0; i < count; ++i) {
+    const int buttonHeight = std::min(buttons_[i]->sizeHint().height(), std::max(share, 1));
+    buttons_[i]->setGeometry(8, captionHeight + i * share + (share - buttonHeight) / 2,
+                             std::max(Width() - 16, 0), buttonHeight);
+  }
+}

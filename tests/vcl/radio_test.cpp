@@ -1,0 +1,168 @@
+// Radio groups, radio buttons and group boxes: which selection raises a click, and when.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <memory>
+#include <vector>
+
+#include "groupbox.h"
+#include "radiobutton.h"
+#include "radiogroup.h"
+#include "pointer_input.h"
+#include "user_input.h"
+
+namespace {
+
+// A click by the user on a radio button's indicator.
+void ClickRadio(QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect indicator =
+      button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+  pw::test::MouseClick(button, indicator.center());
+}
+
+class RadioGroupTest : public testing::Test {
+ protected:
+  RadioGroupTest() {
+    group->SetCaption("Output Image Size");
+    group->SetBounds(0, 0, 201, 89);
+    for (const char* item : {"PSP (480x272)", "QVGA (320x240)", "QVGA (240x320)"})
+      group->Items.Add(item);
+    group->OnClick = [this](TObject* sender) {
+      EXPECT_EQ(sender, group.get());
+      clicks.push_back(group->ItemIndex());
+      // The selection is complete when the handler runs.
+      for (int i = 0; i < group->Items.Count(); ++i)
+        EXPECT_EQ(group->ItemButton(i)->isChecked(), i == group->ItemIndex()) << i;
+    };
+    group->Widget()->show();
+  }
+
+  std::unique_ptr<TRadioGroup> group = std::make_unique<TRadioGroup>(nullptr);
+  std::vector<int> clicks;  // ItemIndex as each OnClick saw it
+};
+
+TEST_F(RadioGroupTest, SettingItemIndexClicksInsideTheCallOnlyOnAChange) {
+  struct Step {
+    int set;
+    int index;      // ItemIndex afterwards
+    bool clicked;
+  };
+  const Step steps[] = {
+      {0, 0, true},  {0, 0, false}, {2, 2, true},   {1, 1, true},   {1, 1, false},
+      {-1, -1, true}, {-1, -1, false}, {7, -1, false}, {2, 2, true}, {3, -1, true},
+  };
+  EXPECT_EQ(group->ItemIndex(), -1);
+  for (const Step& step : steps) {
+    clicks.clear();
+    group->SetItemIndex(step.set);
+    EXPECT_EQ(group->ItemIndex(), step.index) << step.set;
+    EXPECT_EQ(clicks, step.clicked ? std::vector<int>{step.index} : std::vector<int>{})
+        << step.set;
+  }
+}
+
+TEST_F(RadioGroupTest, AUserClickOnAnotherItemSelectsItAndClicksOnce) {
+  group->SetItemIndex(0);
+  clicks.clear();
+  ClickRadio(group->ItemButton(2));
+  EXPECT_EQ(clicks, std::vector<int>{2});
+  EXPECT_EQ(group->ItemIndex(), 2);
+
+  // The selected item stays selected and raises nothing.
+  ClickRadio(group->ItemButton(2));
+  EXPECT_EQ(clicks, std::vector<int>{2});
+  EXPECT_TRUE(group->ItemButton(2)->isChecked());
+  EXPECT_FALSE(group->ItemButton(0)->isChecked());
+}
+
+TEST_F(RadioGroupTest, ItemsLieInsideTheBoxBelowItsCaption) {
+  const QRect inside = group->Box()->rect();
+  int previousBottom = group->Box()->fontMetrics().height();
+  for (int i = 0; i < group->Items.Count(); ++i) {
+    const QRect item = group->ItemButton(i)->geometry();
+    EXPECT_TRUE(inside.contains(item)) << i;
+    EXPECT_GE(item.top(), previousBottom) << i;
+    previousBottom = item.bottom();
+  }
+  EXPECT_EQ(group->Items.Strings(1), "QVGA (320x240)");
+}
+
+class RadioButtonTest : public testing::Test {
+ protected:
+  RadioButtonTest() {
+    box->SetBounds(0, 0, 281, 97);
+    other->SetBounds(0, 100, 281, 40);
+    for (int i = 0; i < 3; ++i) buttons.push_back(Make(box.get(), 16 + 16 * i));
+    outsider = Make(other.get(), 16);
+    box->Widget()->show();
+  }
+
+  TRadioButton* Make(TGroupBox* parent, int top) {
+    auto* button = NewControl<TRadioButton>(parent, parent, 16, top, 105, 17);
+    button->SetCaption("choice");
+    button->OnClick = [this](TObject* sender) { clicks.push_back(sender); };
+    return button;
+  }
+
+  std::vector<bool> States() const {
+    std::vector<bool> states;
+    for (const TRadioButton* b : buttons) states.push_back(b->Checked());
+    return states;
+  }
+
+  std::unique_ptr<TGroupBox> box = std::make_unique<TGroupBox>(nullptr);
+  std::unique_ptr<TGroupBox> other = std::make_unique<TGroupBox>(nullptr);
+  std::vector<TRadioButton*> buttons;
+  TRadioButton* outsider = nullptr;
+  std::vector<TObject*> clicks;
+};
+
+TEST_F(RadioButtonTest, CheckedTrueSelectsClearsSiblingsSilentlyAndClicksOnce) {
+  outsider->SetChecked(true);
+  clicks.clear();
+
+  // States as the handler sees them: the new one selected, the old one already cleared.
+  buttons[1]->OnClick = [this](TObject* sender) {
+    clicks.push_back(sender);
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
+  };
+  buttons[0]->SetChecked(true);
+  buttons[1]->SetChecked(true);
+  EXPECT_EQ(clicks, (std::vector<TObject*>{buttons[0], buttons[1]}));
+  EXPECT_TRUE(outsider->Checked());  // another parent is another group
+
+  clicks.clear();
+  buttons[1]->SetChecked(true);   // already selected
+  buttons[0]->SetChecked(false);  // not selected
+  buttons[1]->SetChecked(false);  // selected: cleared without a click
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(States(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(RadioButtonTest, AUserClickActsAsCheckedTrue) {
+  buttons[0]->SetChecked(true);
+  clicks.clear();
+  ClickRadio(buttons[2]->Button());
+  EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
+  EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
+
+  ClickRadio(buttons[2]->Button());
+  EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
+  EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
+}
+
+TEST(GroupBox, ChildControlsArePlacedWithinTheBox) {
+  TGroupBox box(nullptr);
+  box.SetCaption("JPEG Compress");
+  box.SetBounds(16, 120, 281, 65);
+  auto* button = NewControl<TRadioButton>(&box, &box, 16, 21, 41, 20);
+  EXPECT_EQ(button->Widget()->parentWidget(), box.Widget());
+  EXPECT_EQ(button->Widget()->geometry(), QRect(16, 21, 41, 20));
+  EXPECT_EQ(box.Caption(), "JPEG Compress");
+}
+
+}  // namespace

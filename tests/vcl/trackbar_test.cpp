@@ -1,0 +1,106 @@
+// The track bar: clamped positions, change events from the program and from the user.
+#include <gtest/gtest.h>
+
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <vector>
+
+#include "trackbar.h"
+#include "pointer_input.h"
+#include "user_input.h"
+
+namespace {
+
+class TrackBarTest : public testing::Test {
+ protected:
+  TrackBarTest() {
+    bar.SetBounds(0, 0, 201, 25);
+    bar.SetMax(100);
+    bar.SetFrequency(5);
+    bar.SetPosition(85);
+    bar.OnChange = [this](TObject* sender) {
+      EXPECT_EQ(sender, &bar);
+      changes.push_back(bar.Position());
+    };
+    bar.Widget()->show();
+  }
+
+  // Where the thumb is drawn now, in the slider's coordinates.
+  QRect Thumb() const {
+    QSlider* slider = bar.Slider();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+  }
+
+  TTrackBar bar{nullptr};
+  std::vector<int> changes;  // Position as each OnChange saw it
+};
+
+TEST_F(TrackBarTest, PositionClampsAndRaisesOnChangeOnlyWhenTheClampedValueDiffers) {
+  struct Step {
+    int set;
+    int position;  // afterwards
+    bool changed;
+  };
+  const Step steps[] = {
+      {85, 85, false}, {40, 40, true},  {150, 100, true}, {1000, 100, false},
+      {100, 100, false}, {-5, 0, true}, {-7, 0, false},  {55, 55, true},
+  };
+  for (const Step& step : steps) {
+    changes.clear();
+    bar.SetPosition(step.set);
+    EXPECT_EQ(bar.Position(), step.position) << step.set;
+    EXPECT_EQ(changes, step.changed ? std::vector<int>{step.position} : std::vector<int>{})
+        << step.set;
+  }
+}
+
+TEST_F(TrackBarTest, ANarrowerRangeMovesThePositionInsideIt) {
+  bar.SetMax(50);
+  EXPECT_EQ(changes, std::vector<int>{50});
+  bar.SetMin(10);
+  EXPECT_EQ(changes, std::vector<int>{50});
+  bar.SetPosition(0);
+  EXPECT_EQ(bar.Position(), 10);
+}
+
+TEST_F(TrackBarTest, EachMovementOfAUserDragRaisesOnChangeAfterIt) {
+  bar.SetPosition(50);
+  changes.clear();
+  QPoint at = Thumb().center();
+  pw::test::MousePress(bar.Slider(), at);
+  for (int dx : {-30, -30, 45}) {
+    at.rx() += dx;
+    const int before = bar.Position();
+    pw::test::MouseMoveHeld(bar.Slider(), at);
+    ASSERT_NE(bar.Position(), before) << dx;
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), bar.Position()) << dx;
+  }
+  pw::test::MouseRelease(bar.Slider(), at);
+  EXPECT_EQ(changes.size(), 3u);
+  EXPECT_LT(changes[1], changes[0]);
+  EXPECT_GT(changes[2], changes[1]);
+}
+
+TEST_F(TrackBarTest, AKeyMovesTheThumbAndRaisesOnChange) {
+  bar.SetPosition(40);
+  changes.clear();
+  pw::test::PressKey(bar.Slider(), Qt::Key_Right);
+  EXPECT_EQ(changes, std::vector<int>{41});
+}
+
+}  // namespace
