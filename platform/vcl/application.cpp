@@ -1,0 +1,71 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "cp932.h"
+#include "dialog_seam.h"
+
+namespace {
+
+TApplication& Instance() {
+  // Never destroyed: the forms it might still own must not outlive the toolkit.
+  static auto* application = new TApplication;
+  return *application;
+}
+
+}  // namespace
+
+TApplication* const Application = &Instance();
+
+void TApplication::Initialize() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "folimo";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (!Icon.Image().isNull())
+    QApplication::setWindowIcon(QPixmap::fromImage(Icon.Image()));
+}
+
+void TApplication::Run() {
+  if (!MainForm) return;
+  terminated_ = false;
+  MainForm->Show();
+  if (!terminated_) QApplication::exec();
+  MainForm = nullptr;
+  DestroyComponents();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+AnsiString TApplication::Title() const {
+  return pw::cp932::FromUnicode(QCoreApplication::applicationName());
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  pw::vcl::Dialogs().ShowError(error.what());
+}
+
+void TApplication::HandleException(TObject*) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(Exception(""));
+  }
+}
+
+void pw::vcl::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+}

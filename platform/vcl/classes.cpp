@@ -1,0 +1,24 @@
+#include "classes.h"
+
+#include <algorithm>
+
+void TObject::Free() {
+  BeforeDestruction();
+  delete this;
+}
+
+TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
+  if (owner_) owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent() {
+  DestroyComponents();
+  if (owner_) {
+    auto& list = owner_->components_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) components_.back()->Free();
+}

@@ -1,0 +1,21 @@
+// The progress bar.
+#pragma once
+
+#include "controls.h"
+
+class QProgressBar;
+
+// A bar without text from Min to Max; Position is held within that range.
+class TProgressBar : public TWinControl {
+ public:
+  explicit TProgressBar(TComponent* AOwner);
+
+  int Min() const;
+  int Max() const;
+  void SetRange(int min, int max);
+  int Position() const;
+  void SetPosition(int position);
+
+ private:
+  QProgressBar* bar() const;
+};

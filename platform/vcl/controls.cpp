@@ -1,0 +1,130 @@
+#include "controls.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "event_router.h"
+#include "forms.h"
+
+namespace {
+
+template <class T>
+void EraseFrom(std::vector<T*>& list, const void* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget) {}
+
+TControl::~TControl() {
+  if (parent_) {
+    EraseFrom(parent_->controls_, this);
+    EraseFrom(parent_->tabList_, this);
+  }
+  delete widget_.data();
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (AParent == parent_) return;
+  if (parent_) {
+    EraseFrom(parent_->controls_, this);
+    EraseFrom(parent_->tabList_, this);
+  }
+  parent_ = AParent;
+  const QRect bounds = widget_->geometry();
+  widget_->setParent(parent_ ? parent_->ClientWidget() : nullptr);
+  widget_->setGeometry(bounds);
+  if (parent_) {
+    parent_->controls_.push_back(this);
+    if (auto* win = dynamic_cast<TWinControl*>(this)) {
+      parent_->tabList_.push_back(win);
+      parent_->ChainTabOrder();
+    }
+    widget_->setVisible(visible_);
+    parent_->ChildBoundsChanged();
+  }
+}
+
+TForm* TControl::ParentForm() const {
+  for (TWinControl* p = parent_; p; p = p->parent_)
+    if (auto* form = dynamic_cast<TForm*>(p)) return form;
+  return nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  if (parent_) parent_->ChildBoundsChanged();
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (parent_) widget_->setVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  widget_->setEnabled(enabled);
+}
+
+void TControl::Repaint() { widget_->repaint(); }
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {
+  pw::vcl::TagControlWidget(*this);
+}
+
+TWinControl::~TWinControl() {
+  // Children that outlive this control lose their parent; Qt has deleted their widgets.
+  for (TControl* child : controls_) child->parent_ = nullptr;
+}
+
+void TWinControl::MessageMap(TMessage&) {}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return -1;
+  const auto& list = Parent()->tabList_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+  if (!Parent()) return;
+  auto& list = Parent()->tabList_;
+  EraseFrom(list, this);
+  const auto at = static_cast<std::size_t>(std::clamp(order, 0, static_cast<int>(list.size())));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+  Parent()->ChainTabOrder();
+}
+
+void TWinControl::ChainTabOrder() {
+  for (std::size_t i = 1; i < tabList_.size(); ++i)
+    QWidget::setTabOrder(tabList_[i - 1]->Widget(), tabList_[i]->Widget());
+}
+
+bool TWinControl::TabStop() const { return Widget()->focusPolicy() & Qt::TabFocus; }
+
+void TWinControl::SetTabStop(bool stop) {
+  Widget()->setFocusPolicy(stop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+
+bool TWinControl::Focused() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == Widget() || focus->focusProxy() == Widget() ||
+                   Widget()->focusProxy() == focus);
+}
+
+TWinControl* TWinControl::FirstTabStop() const {
+  for (TWinControl* child : tabList_) {
+    if (!child->CanFocus()) continue;
+    if (child->TabStop()) return child;
+    if (TWinControl* inner = child->FirstTabStop()) return inner;
+  }
+  return nullptr;
+}

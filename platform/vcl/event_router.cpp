@@ -1,0 +1,110 @@
+#include "event_router.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+#include "cp932.h"
+#include "forms.h"
+
+namespace pw::vcl {
+namespace {
+
+const char kControlProperty[] = "pwControl";
+const char kAcceptFilesProperty[] = "pwAcceptFiles";
+
+TWinControl* ControlOf(const QWidget* widget) {
+  return static_cast<TWinControl*>(widget->property(kControlProperty).value<void*>());
+}
+
+// The nearest window, from the widget up, that takes dropped files.
+TWinControl* DropTarget(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (w->property(kAcceptFilesProperty).toBool()) return ControlOf(w);
+  return nullptr;
+}
+
+std::vector<std::string> LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> names;
+  if (!mime || !mime->hasUrls()) return names;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) names.push_back(cp932::FromUnicode(url.toLocalFile()));
+  return names;
+}
+
+class EventRouter : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return RouteKey(object, *static_cast<QKeyEvent*>(event));
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        return RouteDrop(object, *static_cast<QDropEvent*>(event));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static bool RouteKey(QObject* object, const QKeyEvent& key) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return false;
+    auto* form = dynamic_cast<TForm*>(ControlOf(widget->window()));
+    return form && form->PreviewKey(key);
+  }
+
+  static bool RouteDrop(QObject* object, QDropEvent& drop) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    TWinControl* target = widget ? DropTarget(widget) : nullptr;
+    if (!target) return false;
+    TDropFiles files{LocalFiles(drop.mimeData())};
+    if (files.names.empty()) return false;
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
+    if (drop.type() == QEvent::Drop) {
+      TMessage message{WM_DROPFILES, reinterpret_cast<WPARAM>(&files), 0, 0};
+      Guarded([&] { target->MessageMap(message); });
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstallEventRouter() {
+  static EventRouter* router = nullptr;
+  if (router) return;
+  router = new EventRouter;
+  QCoreApplication::instance()->installEventFilter(router);
+}
+
+void TagControlWidget(TWinControl& control) {
+  control.Widget()->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+}
+
+}  // namespace pw::vcl
+
+void DragAcceptFiles(HWND window, bool accept) {
+  pw::vcl::InstallEventRouter();
+  window->setProperty(pw::vcl::kAcceptFilesProperty, accept);
+  window->setAcceptDrops(accept);
+}
+
+UINT DragQueryFileA(HDROP drop, UINT index, char* buffer, UINT size) {
+  if (index == 0xFFFFFFFFu) return static_cast<UINT>(drop->names.size());
+  if (index >= drop->names.size()) return 0;
+  const std::string& name = drop->names[index];
+  if (!buffer) return static_cast<UINT>(name.size());
+  if (size == 0) return 0;
+  const std::size_t n = std::min<std::size_t>(name.size(), size - 1);
+  name.copy(buffer, n);
+  buffer[n] = '\0';
+  return static_cast<UINT>(n);
+}
+
+void DragFinish(HDROP drop) { drop->names.clear(); }

@@ -1,0 +1,133 @@
+#include "menus.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "cp932.h"
+
+TShortCut ShortCut(unsigned short key, TShiftState shift) {
+  TShortCut result = key;
+  if (shift & ssShift) result |= scShift;
+  if (shift & ssCtrl) result |= scCtrl;
+  if (shift & ssAlt) result |= scAlt;
+  return result;
+}
+
+AnsiString ShortCutToText(TShortCut shortCut) {
+  AnsiString text;
+  if (shortCut & scCtrl) text += "Ctrl+";
+  if (shortCut & scShift) text += "Shift+";
+  if (shortCut & scAlt) text += "Alt+";
+  const unsigned key = shortCut & 0xFF;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) text += static_cast<char>(key);
+  return text;
+}
+
+TShortCut ShortCutOfKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+    return 0;
+  TShiftState shift = 0;
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (mods & Qt::ShiftModifier) shift |= ssShift;
+  if (mods & Qt::ControlModifier) shift |= ssCtrl;
+  if (mods & Qt::AltModifier) shift |= ssAlt;
+  return ShortCut(static_cast<unsigned short>(key), shift);
+}
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), action_(new QAction) {
+  QObject::connect(action_, &QAction::triggered, action_,
+                   [this] { pw::vcl::Guarded([this] { Click(); }); });
+}
+
+TMenuItem::~TMenuItem() {
+  for (TMenuItem* item : items_) item->parent_ = nullptr;
+  if (parent_) {
+    auto& list = parent_->items_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+  delete action_;
+  delete submenu_;
+}
+
+void TMenuItem::SetCaption(const AnsiString& caption) {
+  caption_ = caption;
+  action_->setSeparator(IsLine());
+  UpdateText();
+}
+
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+  shortCut_ = shortCut;
+  UpdateText();
+}
+
+void TMenuItem::UpdateText() {
+  // The shortcut is shown after a tab; the key itself is matched by the form, not by Qt.
+  QString text = pw::cp932::ToUnicode(caption_).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (shortCut_) text += QLatin1Char('\t') + QString::fromStdString(ShortCutToText(shortCut_));
+  action_->setText(text);
+}
+
+void TMenuItem::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  action_->setEnabled(enabled);
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+  if (item->parent_) {
+    auto& list = item->parent_->items_;
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+  }
+  item->parent_ = this;
+  items_.push_back(item);
+  if (bar_) {
+    bar_->addAction(item->action_);
+    return;
+  }
+  if (!submenu_) {
+    submenu_ = new QMenu;
+    action_->setMenu(submenu_);
+  }
+  submenu_->addAction(item->action_);
+}
+
+bool TMenuItem::Reachable() const {
+  for (const TMenuItem* item = this; item; item = item->parent_)
+    if (!item->enabled_) return false;
+  return true;
+}
+
+void TMenuItem::Click() {
+  if (enabled_) pw::vcl::Raise(OnClick, this);
+}
+
+TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
+  for (TMenuItem* item : items_) {
+    if (item->shortCut_ == shortCut) return item;
+    if (TMenuItem* inner = item->FindShortCut(shortCut)) return inner;
+  }
+  return nullptr;
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner)
+    : TComponent(AOwner), bar_(new QMenuBar), items_(new TMenuItem(this)) {
+  bar_->setNativeMenuBar(false);
+  items_->bar_ = bar_;
+}
+
+TMainMenu::~TMainMenu() {
+  items_->bar_ = nullptr;
+  delete bar_.data();
+}
+
+bool TMainMenu::IsShortCut(const QKeyEvent& event) {
+  const TShortCut shortCut = ShortCutOfKey(event);
+  if (!shortCut) return false;
+  TMenuItem* item = items_->FindShortCut(shortCut);
+  if (!item || !item->Reachable()) return false;
+  pw::vcl::Guarded([item] { item->Click(); });
+  return true;
+}

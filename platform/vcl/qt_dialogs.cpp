@@ -1,0 +1,159 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+#include "application.h"
+#include "cp932.h"
+#include "font_table.h"
+
+namespace pw::vcl {
+namespace {
+
+DialogSeam* current = nullptr;
+
+QString ToQt(const AnsiString& text) { return cp932::ToUnicode(text); }
+AnsiString FromQt(const QString& text) { return cp932::FromUnicode(text); }
+
+QWidget* DialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+// A pattern whose letters match in either case.
+QString AnyCase(const QString& pattern) {
+  if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
+  QString out;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The folder chooser: asks before it takes a path, and stays open when the answer is no.
+class FolderDialog : public QFileDialog {
+ public:
+  FolderDialog(QWidget* parent, bool allowCreate,
+               const std::function<bool(const AnsiString&)>& accept)
+      : QFileDialog(parent), allowCreate_(allowCreate), accept_(accept) {}
+
+  QString path;
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty()) return;
+    if (!allowCreate_ && !QFileInfo(files.first()).isDir()) return;
+    if (!accept_(FromQt(files.first()))) return;
+    path = files.first();
+    QDialog::accept();
+  }
+
+ private:
+  bool allowCreate_;
+  std::function<bool(const AnsiString&)> accept_;
+};
+
+}  // namespace
+
+DialogSeam& Dialogs() {
+  static QtDialogs real;
+  return current ? *current : real;
+}
+
+ScopedDialogs::ScopedDialogs(DialogSeam& seam) : previous_(current) { current = &seam; }
+ScopedDialogs::~ScopedDialogs() { current = previous_; }
+
+QStringList QtNameFilters(const AnsiString& filter) {
+  const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      patterns += AnyCase(p.trimmed());
+    filters += parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+               QLatin1Char(')');
+  }
+  return filters;
+}
+
+QFont DialogFont(const TFont& font) {
+  QFont q(SubstituteFontFamily(QString::fromStdString(font.Name)));
+  q.setPointSize(font.Size() > 0 ? font.Size() : 1);
+  q.setBold(font.Style & fsBold);
+  q.setItalic(font.Style & fsItalic);
+  q.setUnderline(font.Style & fsUnderline);
+  q.setStrikeOut(font.Style & fsStrikeOut);
+  return q;
+}
+
+void TakeDialogFont(const QFont& chosen, const QFont& offered, TFont& font) {
+  if (chosen.family() != offered.family()) font.Name = chosen.family().toStdString();
+  if (chosen.pointSize() != offered.pointSize()) font.SetSize(chosen.pointSize());
+  TFontStyles style = 0;
+  if (chosen.bold()) style |= fsBold;
+  if (chosen.italic()) style |= fsItalic;
+  if (chosen.underline()) style |= fsUnderline;
+  if (chosen.strikeOut()) style |= fsStrikeOut;
+  font.Style = style;
+}
+
+bool QtDialogs::OpenFile(const AnsiString& filter, AnsiString& fileName) {
+  QFileDialog dialog(DialogParent());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(QtNameFilters(filter));
+  if (!fileName.empty()) dialog.selectFile(ToQt(fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  fileName = FromQt(dialog.selectedFiles().first());
+  return true;
+}
+
+bool QtDialogs::ChooseFont(TFont& font) {
+  const QFont offered = DialogFont(font);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, offered, DialogParent(), QString(),
+                                            QFontDialog::DontUseNativeDialog);
+  if (ok) TakeDialogFont(chosen, offered, font);
+  return ok;
+}
+
+bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
+                             const std::function<bool(const AnsiString&)>& accept,
+                             AnsiString& chosen) {
+  FolderDialog dialog(DialogParent(), allowCreate, accept);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setDirectory(ToQt(start));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  chosen = FromQt(dialog.path);
+  return true;
+}
+
+bool QtDialogs::AskYesNo(const AnsiString& text) {
+  return QMessageBox::question(DialogParent(), ToQt(Application->Title()), ToQt(text),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtDialogs::ShowMessage(const AnsiString& text) {
+  QMessageBox box(QMessageBox::NoIcon, ToQt(Application->Title()), ToQt(text), QMessageBox::Ok,
+                  DialogParent());
+  box.exec();
+}
+
+void QtDialogs::ShowError(const AnsiString& text) {
+  QMessageBox box(QMessageBox::Critical, ToQt(Application->Title()), ToQt(text),
+                  QMessageBox::Ok, DialogParent());
+  box.exec();
+}
+
+TModalResult QtDialogs::ShowModal(TForm& form) { return form.RunModal(); }
+
+}  // namespace pw::vcl

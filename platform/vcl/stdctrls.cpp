@@ -1,0 +1,178 @@
+#include "stdctrls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <cerrno>
+#include <cstring>
+
+#include "cp932.h"
+#include "forms.h"
+
+namespace {
+
+QString ToWidget(const AnsiString& text) { return pw::cp932::ToUnicode(text); }
+AnsiString FromWidget(const QString& text) { return pw::cp932::FromUnicode(text); }
+
+// The text with each CR LF, lone CR and lone LF replaced by lineBreak; a lead byte takes the
+// byte after it, whatever that byte is.
+std::string ReplaceLineBreaks(std::string_view bytes, std::string_view lineBreak) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (pw::cp932::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < bytes.size()) {
+      out += c;
+      out += bytes[++i];
+    } else if (c == '\r' || c == '\n') {
+      out += lineBreak;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string SystemErrorText() { return std::strerror(errno); }
+
+// The whole file, read while holding a shared lock, so that a writer holding the lock
+// keeps us out.
+std::string ReadWholeFile(const AnsiString& fileName) {
+  const QByteArray path = QFile::encodeName(ToWidget(fileName));
+  auto fail = [&](const char* what) {
+    return EFOpenError(
+        Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), SystemErrorText().c_str()));
+  };
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw fail("open");
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) throw fail("open");
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw fail("open");
+  if (S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    throw fail("open");
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw fail("read");
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+// ---- TButton
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
+  QObject::connect(button(), &QPushButton::clicked, button(),
+                   [this] { pw::vcl::Guarded([this] { Click(); }); });
+}
+
+QPushButton* TButton::button() const { return static_cast<QPushButton*>(Widget()); }
+
+AnsiString TButton::Caption() const { return FromWidget(button()->text()); }
+void TButton::SetCaption(const AnsiString& caption) { button()->setText(ToWidget(caption)); }
+
+void TButton::SetDefault(bool value) {
+  default_ = value;
+  button()->setDefault(value);
+}
+
+void TButton::Click() {
+  if (ModalResult != mrNone)
+    if (TForm* form = ParentForm()) form->SetModalResult(ModalResult);
+  pw::vcl::Raise(OnClick, this);
+}
+
+// ---- TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel) {}
+
+QLabel* TLabel::label() const { return static_cast<QLabel*>(Widget()); }
+
+AnsiString TLabel::Caption() const { return FromWidget(label()->text()); }
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  label()->setText(ToWidget(caption));
+  SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TLabel::SetBounds(int left, int top, int, int) {
+  const QSize size = label()->sizeHint();
+  TControl::SetBounds(left, top, size.width(), size.height());
+}
+
+// ---- TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
+  // Writes by the program block the signal and raise the event themselves; what arrives
+  // here is the user's edit.
+  QObject::connect(LineEdit(), &QLineEdit::textChanged, LineEdit(), [this] {
+    pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); });
+  });
+}
+
+QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+
+AnsiString TEdit::Text() const { return FromWidget(LineEdit()->text()); }
+
+void TEdit::SetText(const AnsiString& text) {
+  const QString value = ToWidget(text);
+  if (value == LineEdit()->text()) return;
+  {
+    const QSignalBlocker blocker(LineEdit());
+    LineEdit()->setText(value);
+  }
+  pw::vcl::Raise(OnChange, this);
+}
+
+bool TEdit::ReadOnly() const { return LineEdit()->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { LineEdit()->setReadOnly(readOnly); }
+
+// ---- TMemo
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new QPlainTextEdit) {
+  Editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Editor()->setTabChangesFocus(true);
+}
+
+QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
+
+AnsiString TMemo::Text() const {
+  return ReplaceLineBreaks(FromWidget(Editor()->toPlainText()), "\r\n");
+}
+
+void TMemo::SetText(const AnsiString& text) {
+  Editor()->setPlainText(ToWidget(ReplaceLineBreaks(text, "\n")));
+}
+
+void TMemo::Clear() { Editor()->clear(); }
+
+void TMemo::CopyToClipboard() { Editor()->copy(); }
+void TMemo::CutToClipboard() { Editor()->cut(); }
+void TMemo::PasteFromClipboard() { Editor()->paste(); }
+
+void TMemoLines::LoadFromFile(const AnsiString& fileName) {
+  memo_.SetText(ReadWholeFile(fileName));
+}

@@ -1,0 +1,105 @@
+// Buttons, labels, one-line edits and the multi-line memo. Texts are bytes in the system's
+// code page; the widgets hold Unicode, converted on every read and write.
+#pragma once
+
+#include "controls.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+
+class TButton : public TWinControl {
+ public:
+  explicit TButton(TComponent* AOwner);
+
+  AnsiString Caption() const;
+  void SetCaption(const AnsiString& caption);
+
+  // A click gives the button's form this result, which ends a modal showing when not 0.
+  TModalResult ModalResult = mrNone;
+  // Enter presses the default button of a form, Escape its cancel button.
+  bool Default() const { return default_; }
+  void SetDefault(bool value);
+  bool Cancel = false;
+
+  // A click from the program: the modal result, then OnClick, inside the call.
+  void Click();
+  TNotifyEvent OnClick;
+
+ private:
+  QPushButton* button() const;
+  bool default_ = false;
+};
+
+// A caption that sizes itself to its text.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* AOwner);
+
+  AnsiString Caption() const;
+  void SetCaption(const AnsiString& caption);
+  void SetBounds(int left, int top, int width, int height) override;
+
+ private:
+  QLabel* label() const;
+};
+
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TComponent* AOwner);
+
+  AnsiString Text() const;
+  // A different text replaces the old one and raises OnChange before the call returns,
+  // also when the box is disabled or read-only; the same text raises nothing.
+  void SetText(const AnsiString& text);
+  // Raised at once after every change of the text: by the program, or once per edit by the
+  // user (a key, a paste, a cut, a deletion).
+  TNotifyEvent OnChange;
+
+  // Read-only: takes the focus, not typing. Setting it raises nothing; nor does Enabled.
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+
+  QLineEdit* LineEdit() const;
+};
+
+class TMemo;
+
+// The memo's text as lines: loading a file replaces the whole text.
+class TMemoLines {
+ public:
+  explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+  // Reads the whole file, opened for reading while others may not lock it for writing;
+  // its bytes are kept as they are but for the line breaks: a CR, a CR LF and a lone LF
+  // each become CR LF, and a lead byte always takes the byte after it. A file that cannot
+  // be opened or read raises EFOpenError naming it, and the text stays as it was.
+  void LoadFromFile(const AnsiString& fileName);
+
+ private:
+  TMemo& memo_;
+};
+
+class TMemo : public TWinControl {
+ public:
+  explicit TMemo(TComponent* AOwner);
+
+  // The whole text, its lines separated by CR LF.
+  AnsiString Text() const;
+  // CR LF, a lone CR and a lone LF each start a new line.
+  void SetText(const AnsiString& text);
+  void Clear();
+
+  TMemoLines Lines{*this};
+
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+
+  QPlainTextEdit* Editor() const;
+};

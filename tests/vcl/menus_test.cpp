@@ -1,0 +1,95 @@
+// The main menu: captions, separators, submenus, and shortcuts that are matched before the
+// control with the focus sees the key.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "forms.h"
+#include "menus.h"
+#include "user_input.h"
+
+namespace {
+
+class MenuTest : public testing::Test {
+ protected:
+  MenuTest() {
+    form->SetMenu(menu);
+    file = Item(menu->Items(), "File");
+    open = Item(file, "Open", ShortCut('O', ssCtrl));
+    Item(file, "-");
+    edit = Item(menu->Items(), "Edit");
+    paste = Item(edit, "Paste", ShortCut('V', ssCtrl));
+    size = Item(edit, "Output Size");
+    psp = Item(size, "PSP");
+    form->Show();
+  }
+  ~MenuTest() override { form->Free(); }
+
+  TMenuItem* Item(TMenuItem* parent, const AnsiString& caption, TShortCut shortCut = 0) {
+    auto* item = new TMenuItem(form);
+    item->SetCaption(caption);
+    item->SetShortCut(shortCut);
+    item->OnClick = [this, caption](TObject*) { clicks.push_back(caption); };
+    parent->Add(item);
+    return item;
+  }
+
+  TForm* form = new TForm(nullptr);
+  TMainMenu* menu = new TMainMenu(form);
+  TEdit* field = NewControl<TEdit>(form, form, 0, 0, 100, 20);
+  TMenuItem *file, *open, *edit, *paste, *size, *psp;
+  std::vector<AnsiString> clicks;
+};
+
+TEST_F(MenuTest, BarHoldsTheMenusWithTheirItemsInOrder) {
+  const QList<QAction*> bar = menu->MenuBar()->actions();
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_EQ(bar[0]->text(), "File");
+  EXPECT_EQ(bar[1]->text(), "Edit");
+  const QList<QAction*> items = file->Submenu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), "Open\tCtrl+O");
+  EXPECT_TRUE(items[1]->isSeparator());
+  EXPECT_EQ(size->Submenu()->actions().at(0)->text(), "PSP");
+  EXPECT_EQ(menu->MenuBar()->parentWidget(), form->Widget());
+}
+
+TEST_F(MenuTest, ChoosingAnItemRunsItsHandler) {
+  psp->Action()->trigger();
+  EXPECT_EQ(clicks, std::vector<AnsiString>{"PSP"});
+}
+
+TEST_F(MenuTest, ShortcutRunsTheItemInsteadOfReachingTheFocusedField) {
+  QGuiApplication::clipboard()->setText("clip");
+  field->SetText("dir");
+  pw::test::PressCtrl(field->LineEdit(), 'V');
+  pw::test::PressCtrl(field->LineEdit(), 'O');
+  EXPECT_EQ(clicks, (std::vector<AnsiString>{"Paste", "Open"}));
+  EXPECT_EQ(field->Text(), "dir");
+}
+
+TEST_F(MenuTest, ItemUnderADisabledMenuDoesNothingAndTheKeyReachesTheField) {
+  QGuiApplication::clipboard()->setText("clip");
+  edit->SetEnabled(false);
+  EXPECT_FALSE(paste->Reachable());
+  EXPECT_FALSE(menu->MenuBar()->actions().at(1)->isEnabled());
+  pw::test::PressCtrl(field->LineEdit(), 'V');
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(field->Text(), "clip");
+  edit->SetEnabled(true);
+  pw::test::PressCtrl(field->LineEdit(), 'V');
+  EXPECT_EQ(clicks, std::vector<AnsiString>{"Paste"});
+}
+
+TEST_F(MenuTest, KeysWithoutAShortcutReachTheField) {
+  pw::test::Type(field->LineEdit(), "o");
+  pw::test::PressKey(field->LineEdit(), 'O', Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(field->Text(), "o");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Edits and the memo: change events, code page 932 texts, line breaks, clipboard, loading
+// a file.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+#include "cp932.h"
+#include "forms.h"
+#include "user_input.h"
+
+namespace {
+
+AnsiString Sjis(const char* utf8) { return pw::cp932::FromUnicode(QString::fromUtf8(utf8)); }
+
+class EditTest : public testing::Test {
+ protected:
+  EditTest() {
+    edit->OnChange = [this](TObject* sender) {
+      EXPECT_EQ(sender, edit);
+      changes.push_back(edit->Text());  // the change is complete when the event comes
+    };
+  }
+  ~EditTest() override { form->Free(); }
+
+  TForm* form = new TForm(nullptr);
+  TEdit* edit = NewControl<TEdit>(form, form, 0, 0, 100, 20);
+  std::vector<AnsiString> changes;
+};
+
+TEST_F(EditTest, WritingRaisesChangeAtOnceOnlyForADifferentText) {
+  edit->SetText("16");
+  edit->SetText("16");
+  edit->SetText("");
+  edit->SetReadOnly(true);
+  edit->SetText("7");
+  edit->SetEnabled(false);
+  edit->SetText("8");
+  edit->SetReadOnly(false);
+  edit->SetEnabled(true);
+  EXPECT_EQ(changes, (std::vector<AnsiString>{"16", "", "7", "8"}));
+}
+
+TEST_F(EditTest, EachUserEditRaisesChangeOnceAfterIt) {
+  form->Show();
+  edit->SetText("16");
+  changes.clear();
+  QLineEdit* line = edit->LineEdit();
+  line->end(false);
+  pw::test::Type(line, "a");
+  pw::test::PressKey(line, Qt::Key_Backspace);
+  pw::test::PressKey(line, Qt::Key_Backspace);
+  QGuiApplication::clipboard()->setText("42");
+  line->selectAll();
+  pw::test::PressCtrl(line, 'V');
+  line->selectAll();
+  pw::test::PressCtrl(line, 'X');
+  EXPECT_EQ(changes, (std::vector<AnsiString>{"16a", "16", "1", "42", ""}));
+}
+
+TEST_F(EditTest, AWriteInsideTheChangeEventNestsAndEndsWithTheLastText) {
+  // A handler that puts the previous text back when the new one is no number.
+  AnsiString previous = "16";
+  edit->SetText("16");
+  changes.clear();
+  edit->OnChange = [&](TObject*) {
+    changes.push_back(edit->Text());
+    if (StrToIntDef(edit->Text(), -1) < 0) edit->SetText(previous);
+    else previous = edit->Text();
+  };
+  form->Show();
+  edit->LineEdit()->end(false);
+  pw::test::Type(edit->LineEdit(), "a");
+  EXPECT_EQ(edit->Text(), "16");
+  EXPECT_EQ(changes, (std::vector<AnsiString>{"16a", "16"}));
+}
+
+TEST_F(EditTest, TextIsCodePage932) {
+  edit->SetText(Sjis("出力"));
+  EXPECT_EQ(edit->LineEdit()->text(), QString::fromUtf8("出力"));
+  EXPECT_EQ(edit->Text(), Sjis("出力"));
+}
+
+class MemoTest : public testing::Test {
+ protected:
+  ~MemoTest() override { form->Free(); }
+
+  AnsiString Load(const std::string& bytes) {
+    const std::string path = dir.filePath("text.txt").toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    memo->Lines.LoadFromFile(path);
+    return memo->Text();
+  }
+
+  QTemporaryDir dir;
+  TForm* form = new TForm(nullptr);
+  TMemo* memo = NewControl<TMemo>(form, form, 0, 0, 200, 100);
+};
+
+TEST_F(MemoTest, TextReadsWithCrLfAndInCodePage932) {
+  memo->SetText(Sjis("一行目\r\n二行目"));
+  EXPECT_EQ(memo->Editor()->toPlainText(), QString::fromUtf8("一行目\n二行目"));
+  EXPECT_EQ(memo->Text(), Sjis("一行目\r\n二行目"));
+  memo->Clear();
+  EXPECT_EQ(memo->Text(), "");
+}
+
+TEST_F(MemoTest, LoadingMakesEveryLineBreakCrLf) {
+  const std::string lead = "\x82";  // a lead byte of code page 932
+  const struct {
+    const char* name;
+    std::string file, text;
+  } cases[] = {
+      {"LF only", "a\nb\n", "a\r\nb\r\n"},
+      {"CR only", "a\rb\r", "a\r\nb\r\n"},
+      {"CR LF kept", "a\r\nb", "a\r\nb"},
+      {"LF CR gives two breaks", "a\n\rb", "a\r\n\r\nb"},
+      {"no break added at the end", "ab", "ab"},
+      {"an empty file", "", ""},
+      {"Shift-JIS bytes unchanged", Sjis("あい\nう"), Sjis("あい\r\nう")},
+      {"a lead byte takes the LF after it", "a" + lead + "\nb",
+       "a" + Sjis("・") + "b"},  // 82 0A is one character, with no glyph in the code page
+  };
+  for (const auto& c : cases) EXPECT_EQ(Load(c.file), c.text) << c.name;
+}
+
+TEST_F(MemoTest, FailedLoadRaisesNamingTheFileAndKeepsTheText) {
+  memo->SetText("kept");
+  const std::string missing = dir.filePath("missing.txt").toStdString();
+  const std::string folder = dir.path().toStdString();
+  for (const std::string& path : {missing, folder}) {
+    try {
+      memo->Lines.LoadFromFile(path);
+      ADD_FAILURE() << path << " loaded";
+    } catch (const EFOpenError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(memo->Text(), "kept");
+  }
+}
+
+TEST_F(MemoTest, AFileLockedForWritingElsewhereIsNotRead) {
+  Load("first");
+  const int fd = ::open(dir.filePath("text.txt").toLocal8Bit().constData(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  EXPECT_THROW(memo->Lines.LoadFromFile(dir.filePath("text.txt").toStdString()), EFOpenError);
+  ::close(fd);
+  EXPECT_EQ(Load("second"), "second");
+}
+
+TEST_F(MemoTest, ClipboardCommandsActOnTheSelection) {
+  memo->SetText("one two");
+  QTextCursor cursor = memo->Editor()->textCursor();
+  cursor.setPosition(0);
+  cursor.setPosition(3, QTextCursor::KeepAnchor);
+  memo->Editor()->setTextCursor(cursor);
+  memo->CopyToClipboard();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "one");
+  memo->CutToClipboard();
+  EXPECT_EQ(memo->Text(), " two");
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("三"));
+  memo->PasteFromClipboard();
+  EXPECT_EQ(memo->Text(), Sjis("三 two"));
+}
+
+}  // namespace
