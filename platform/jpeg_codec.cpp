@@ -53,8 +53,9 @@ bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& se
   cinfo.image_width = static_cast<JDIMENSION>(pixels.width());
   cinfo.image_height = static_cast<JDIMENSION>(pixels.height());
   const bool rgb32 = pixels.format() == QImage::Format_RGB32;
-  cinfo.input_components = rgb32 ? 4 : 3;
-  cinfo.in_color_space = rgb32 ? JCS_EXT_BGRX : JCS_RGB;
+  const bool rgbx = pixels.format() == QImage::Format_RGBX8888;
+  cinfo.input_components = rgb32 || rgbx ? 4 : 3;
+  cinfo.in_color_space = rgb32 ? JCS_EXT_BGRX : rgbx ? JCS_EXT_RGBX : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, settings.quality, TRUE);
   cinfo.dct_method = settings.floatDct ? JDCT_FLOAT : JDCT_ISLOW;
@@ -125,9 +126,11 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& s
   if (image.isNull() || image.width() < 1 || image.height() < 1)
     throw JpegError("JPEG error: the image to encode is empty");
   // 32-bit pages go to the encoder as they are (their memory order is B, G, R, X on this
-  // little-endian platform); any other format is converted to 24-bit RGB first.
+  // little-endian platform, or R, G, B, X for RGBX8888); any other format is converted to
+  // 24-bit RGB first.
   static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-  const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGB888
+  const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGB888 ||
+                             image.format() == QImage::Format_RGBX8888
                          ? image
                          : image.convertToFormat(QImage::Format_RGB888);
   ErrorManager errors;

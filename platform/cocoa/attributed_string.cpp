@@ -13,7 +13,7 @@ namespace {
 struct DrawingStyle {
   cocoa_detail::FontFace* face;
   QColor color;
-  QRgb premultiplied;
+  quint32 pixel;  // the colour as a pixel word of the images
 };
 
 bool StyleOn(const NSDictionary& attributes, const NSString& key) {
@@ -31,7 +31,8 @@ const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   const NSColor* color = attributes.objectForKey<NSColor>(NSForegroundColorAttributeName);
   const NSColor& chosen = color ? *color : *NSColor::blackColor();
   auto style = std::make_shared<const DrawingStyle>(
-      DrawingStyle{&cocoa_detail::FontFace::For(qfont), chosen.qColor(), chosen.premultipliedRgba()});
+      DrawingStyle{&cocoa_detail::FontFace::For(qfont), chosen.qColor(),
+                   cocoa_detail::ToPixel(chosen.premultipliedRgba())});
   attributes.setDerived(style);
   return *style;
 }
@@ -77,5 +78,5 @@ void NSAttributedString::drawAtPoint(NSPoint point) const {
   }
   const int y = static_cast<int>(std::lround(baseline));
   cocoa_detail::BlendMask(*pixels, x, y, face.glyph(string_.characterAtIndex(0), phase),
-                          style.premultiplied);
+                          style.pixel);
 }

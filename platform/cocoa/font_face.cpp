@@ -97,38 +97,43 @@ GlyphMask FontFace::Render(char16_t unit, int phase) const {
   return mask;
 }
 
-void BlendMask(QImage& target, int x, int y, const GlyphMask& mask, QRgb color) {
-  if (mask.coverage.empty() || qAlpha(color) == 0) return;
+namespace {
+
+// Each byte of a pixel word times a / 255, rounded; two channels at a time.
+inline quint32 ByteMul(quint32 x, unsigned a) {
+  std::uint32_t t = (x & 0xff00ff) * a;
+  t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
+  u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return u | t;
+}
+
+}  // namespace
+
+void BlendMask(QImage& target, int x, int y, const GlyphMask& mask, quint32 color) {
+  if (mask.coverage.empty() || (color >> 24) == 0) return;
   const int left = x + mask.left, top = y + mask.top;
   const int x0 = std::max(0, left), y0 = std::max(0, top);
   const int x1 = std::min(target.width(), left + mask.width);
   const int y1 = std::min(target.height(), top + mask.height);
-  const unsigned ca = qAlpha(color), cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (mask.painted.empty() || mask.paintedColor != color) {
+    mask.painted.resize(mask.coverage.size());
+    for (std::size_t i = 0; i < mask.coverage.size(); ++i)
+      mask.painted[i] = ByteMul(color, mask.coverage[i]);
+    mask.paintedColor = color;
+  }
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  // (a * b + 127) / 255, exact for bytes.
-  auto mul = [](unsigned a, unsigned b) {
-    const unsigned t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-  };
   for (int ty = y0; ty < y1; ++ty) {
-    auto* dst = reinterpret_cast<QRgb*>(bits + ty * stride);
-    const std::uint8_t* src =
-        mask.coverage.data() + static_cast<std::size_t>(ty - top) * mask.width - left;
+    auto* dst = reinterpret_cast<quint32*>(bits + ty * stride);
+    const quint32* src =
+        mask.painted.data() + static_cast<std::size_t>(ty - top) * mask.width - left;
     for (int tx = x0; tx < x1; ++tx) {
-      const unsigned coverage = src[tx];
-      if (coverage == 0) continue;
-      if (coverage == 255 && ca == 255) {
-        dst[tx] = color;
-        continue;
-      }
-      const unsigned sa = mul(ca, coverage);
-      const unsigned keep = 255 - sa;
-      const QRgb d = dst[tx];
-      dst[tx] = qRgba(static_cast<int>(mul(cr, coverage) + mul(qRed(d), keep)),
-                      static_cast<int>(mul(cg, coverage) + mul(qGreen(d), keep)),
-                      static_cast<int>(mul(cb, coverage) + mul(qBlue(d), keep)),
-                      static_cast<int>(sa + mul(qAlpha(d), keep)));
+      const quint32 source = src[tx];
+      const unsigned alpha = source >> 24;
+      if (alpha == 0) continue;
+      dst[tx] = alpha == 255 ? source : source + ByteMul(dst[tx], 255 - alpha);
     }
   }
 }

@@ -19,6 +19,9 @@ struct GlyphMask {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;  // width x height, 0..255
+  // The coverage times the colour last drawn in (premultiplied), made again for another one.
+  mutable quint32 paintedColor = 0;
+  mutable std::vector<quint32> painted;
 };
 
 // Quarter-pixel steps at which a character's pen may start within a pixel.
@@ -51,8 +54,9 @@ class FontFace {
   std::unordered_map<std::uint32_t, GlyphMask> glyphs_;
 };
 
-// Source-over blend of colour (premultiplied) through a mask into a premultiplied ARGB image,
-// with the pen at column x and the baseline on row y, cut at the image's edges.
-void BlendMask(QImage& target, int x, int y, const GlyphMask& mask, QRgb color);
+// Source-over blend of a colour through a mask into an image of premultiplied 32-bit pixels
+// with alpha in the top byte; the colour is a pixel word of the image. The pen is at column x,
+// the baseline on row y; the mask is cut at the image's edges.
+void BlendMask(QImage& target, int x, int y, const GlyphMask& mask, quint32 color);
 
 }  // namespace cocoa_detail

@@ -29,9 +29,9 @@ NSComparisonResult NSString::compare(const NSString& other) const {
 std::shared_ptr<NSData> NSData::dataWithContentsOfFile(const NSString& path) {
   QFile file(path.qString());
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return nullptr;
-  return std::make_shared<NSData>(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  return std::make_shared<NSData>(std::move(bytes));
 }
 
 bool NSData::writeToFile_atomically(const NSString& path, bool atomically) const {

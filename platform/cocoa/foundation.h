@@ -4,6 +4,7 @@
 // handed out as std::shared_ptr (a null one is nil); value-like objects are copied.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -82,13 +83,16 @@ class NSNumber {
 // Bytes that do not change; copies share them.
 class NSData {
  public:
-  explicit NSData(std::vector<unsigned char> bytes)
-      : bytes_(std::make_shared<const std::vector<unsigned char>>(std::move(bytes))) {}
+  explicit NSData(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  explicit NSData(const std::vector<unsigned char>& bytes)
+      : bytes_(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())) {}
   static std::shared_ptr<NSData> dataWithContentsOfFile(const NSString& path);
 
-  const unsigned char* bytes() const { return bytes_->data(); }
-  NSUInteger length() const { return bytes_->size(); }
-  const std::vector<unsigned char>& vector() const { return *bytes_; }
+  const unsigned char* bytes() const {
+    return reinterpret_cast<const unsigned char*>(bytes_.constData());
+  }
+  NSUInteger length() const { return static_cast<NSUInteger>(bytes_.size()); }
+  const QByteArray& byteArray() const { return bytes_; }
 
   // Atomically: the bytes go to a temporary file in the target's folder, which is renamed over
   // the path only once it is complete; on any failure the temporary file is removed and a file
@@ -96,5 +100,5 @@ class NSData {
   bool writeToFile_atomically(const NSString& path, bool atomically) const;
 
  private:
-  std::shared_ptr<const std::vector<unsigned char>> bytes_;
+  QByteArray bytes_;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "graphics_state.h"
 #include "tiff_snapshot.h"
@@ -22,9 +23,31 @@ int Edge(float value, int limit) {
   return static_cast<int>(std::lround(std::clamp(value, -1.0f, static_cast<float>(limit) + 1.0f)));
 }
 
+// Pages are made and dropped one after another: the pixels of the last one that nobody else
+// holds serve the next of the same size, which spares the allocation and its page faults.
+QImage& SparePixels() {
+  static QImage spare;
+  return spare;
+}
+constexpr qsizetype kMaxSpareBytes = qsizetype{16} << 20;
+
+QImage NewPixels(int width, int height) {
+  QImage& spare = SparePixels();
+  QImage pixels = spare.size() == QSize(width, height)
+                      ? std::exchange(spare, QImage())
+                      : QImage(width, height, cocoa_detail::kPixelFormat);
+  if (!pixels.isNull()) pixels.fill(Qt::transparent);
+  return pixels;
+}
+
 }  // namespace
 
-NSImage::~NSImage() { cocoa_detail::ForgetImage(this); }
+NSImage::~NSImage() {
+  cocoa_detail::ForgetImage(this);
+  if (!pixels_.isNull() && pixels_.isDetached() && pixels_.sizeInBytes() <= kMaxSpareBytes &&
+      pixels_.format() == cocoa_detail::kPixelFormat)
+    SparePixels() = std::move(pixels_);
+}
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
   QImageReader reader(path.qString());
@@ -32,7 +55,7 @@ std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
   if (picture.isNull()) return nullptr;
   auto image = std::make_shared<NSImage>(
       NSMakeSize(static_cast<float>(picture.width()), static_cast<float>(picture.height())));
-  image->pixels_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image->pixels_ = picture.convertToFormat(cocoa_detail::kPixelFormat);
   if (image->pixels_.isNull()) return nullptr;
   return image;
 }
@@ -42,8 +65,7 @@ void NSImage::lockFocus() {
   if (width == 0 || height == 0) {
     pixels_ = QImage();
   } else if (pixels_.width() != width || pixels_.height() != height) {
-    pixels_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (!pixels_.isNull()) pixels_.fill(Qt::transparent);
+    pixels_ = NewPixels(width, height);
   }
   cocoa_detail::PushFocus(this, pixels_.isNull() ? nullptr : &pixels_);
 }
@@ -81,12 +103,10 @@ void NSRectFill(NSRect rect) {
   const int top = std::max(0, Edge(height - rect.origin.y - rect.size.height, height));
   const int bottom = std::min(height, Edge(height - rect.origin.y, height));
   if (left >= right || top >= bottom) return;
-  if (left == 0 && top == 0 && right == width && bottom == height) {
-    target->fill(state.fill);
-    return;
-  }
+  const quint32 pixel = cocoa_detail::ToPixel(state.fill);
+  uchar* bits = target->bits();
   for (int y = top; y < bottom; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(target->scanLine(y));
-    std::fill(row + left, row + right, state.fill);
+    auto* row = reinterpret_cast<quint32*>(bits + y * target->bytesPerLine());
+    std::fill(row + left, row + right, pixel);
   }
 }

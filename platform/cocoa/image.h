@@ -37,7 +37,7 @@ class NSImage {
   // the image has no picture.
   std::shared_ptr<NSData> TIFFRepresentation() const;
 
-  // The picture, premultiplied ARGB; null before the first focus or without valid size.
+  // The picture, premultiplied RGBA bytes; null before the first focus or without a valid size.
   const QImage& pixels() const { return pixels_; }
 
   static constexpr int kMaxSide = 8192;

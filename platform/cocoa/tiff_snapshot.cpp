@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace cocoa_detail {
 namespace {
@@ -83,21 +85,21 @@ std::uint32_t Value(const Reader& reader, const Field& field, std::uint32_t i,
 }
 
 constexpr std::uint32_t kMaxReadSide = 32768;
+constexpr qsizetype kMaxSpareBytes = qsizetype{16} << 20;
 constexpr std::uint64_t kMaxReadPixels = 1ull << 28;
 
 }  // namespace
 
-std::vector<unsigned char> WriteTiff(const QImage& image) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const auto width = static_cast<std::uint32_t>(argb.width());
-  const auto height = static_cast<std::uint32_t>(argb.height());
+QByteArray WriteTiff(const QImage& image) {
+  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  const auto width = static_cast<std::uint32_t>(rgba.width());
+  const auto height = static_cast<std::uint32_t>(rgba.height());
   const std::uint32_t rowBytes = width * 4;
   constexpr std::uint16_t kEntries = 11;
   constexpr std::uint32_t kBitsAt = 8 + 2 + kEntries * 12 + 4;
   constexpr std::uint32_t kPixelsAt = (kBitsAt + 8 + 15) / 16 * 16;  // rows aligned for reading in place
 
   std::vector<unsigned char> out;
-  out.reserve(kPixelsAt + static_cast<std::size_t>(rowBytes) * height);
   out.insert(out.end(), {'I', 'I', 42, 0});
   Put32(out, 8);
   Put16(out, kEntries);
@@ -114,19 +116,19 @@ std::vector<unsigned char> WriteTiff(const QImage& image) {
   PutEntry(out, kExtraSamples, kShort, 1, kAssociatedAlpha);
   Put32(out, 0);
   for (int i = 0; i < 4; ++i) Put16(out, 8);
-  out.resize(kPixelsAt + static_cast<std::size_t>(rowBytes) * height);
-  unsigned char* to = out.data() + kPixelsAt;
-  for (std::uint32_t y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(static_cast<int>(y)));
-    for (std::uint32_t x = 0; x < width; ++x, to += 4) {
-      const QRgb pixel = row[x];
-      to[0] = static_cast<unsigned char>(qRed(pixel));
-      to[1] = static_cast<unsigned char>(qGreen(pixel));
-      to[2] = static_cast<unsigned char>(qBlue(pixel));
-      to[3] = static_cast<unsigned char>(qAlpha(pixel));
-    }
-  }
-  return out;
+  out.resize(kPixelsAt, 0);
+  // The last snapshot's bytes serve again once every holder has let them go.
+  static QByteArray spare;
+  const auto size = static_cast<qsizetype>(kPixelsAt + std::uint64_t{rowBytes} * height);
+  QByteArray file = spare.size() == size && spare.isDetached()
+                        ? std::exchange(spare, QByteArray())
+                        : QByteArray(size, Qt::Uninitialized);
+  std::memcpy(file.data(), out.data(), kPixelsAt);
+  auto* to = reinterpret_cast<unsigned char*>(file.data()) + kPixelsAt;
+  for (std::uint32_t y = 0; y < height; ++y)
+    std::memcpy(to + std::size_t{y} * rowBytes, rgba.constScanLine(static_cast<int>(y)), rowBytes);
+  if (size <= kMaxSpareBytes) spare = file;
+  return file;
 }
 
 QImage ReadTiff(const unsigned char* data, std::size_t size, bool share) {

@@ -1,15 +1,15 @@
 // Uncompressed TIFF: written for an image's snapshot, read back for a bitmap of it.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <cstddef>
-#include <vector>
 
 namespace cocoa_detail {
 
 // A little-endian baseline TIFF of the pixels, 8-bit RGBA with associated alpha, one strip:
 // the bytes of a premultiplied image as they are, so that nothing is lost.
-std::vector<unsigned char> WriteTiff(const QImage& image);
+QByteArray WriteTiff(const QImage& image);
 
 // The first picture of an uncompressed 8-bit RGB or RGBA TIFF (either byte order, any
 // strips); a null image for anything else or for data that does not hold what it claims.

@@ -16,9 +16,7 @@ QByteArray Contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-NSData Bytes(std::size_t count, unsigned char value) {
-  return NSData(std::vector<unsigned char>(count, value));
-}
+NSData Bytes(qsizetype count, char value) { return NSData(QByteArray(count, value)); }
 
 // While it lives, a file cannot grow past limit bytes: a write beyond fails as on a full disk.
 class FileSizeLimit {

@@ -129,21 +129,20 @@ TEST(SnapshotTest, TiffRoundTripKeepsEveryByteAlphaIncluded) {
   const std::shared_ptr<NSBitmapImageRep> bitmap = NSBitmapImageRep::imageRepWithData(*tiff);
   ASSERT_NE(bitmap, nullptr);
   EXPECT_TRUE(bitmap->hasAlpha());
-  EXPECT_EQ(bitmap->colorImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            image.pixels());
+  EXPECT_EQ(bitmap->colorImage(), image.pixels());
 }
 
 TEST(SnapshotTest, DamagedTiffIsRefused) {
   NSImage image(NSMakeSize(4, 4));
   image.lockFocus();
   image.unlockFocus();
-  const std::vector<unsigned char> tiff = image.TIFFRepresentation()->vector();
-  for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.size() - 1})
-    EXPECT_TRUE(cocoa_detail::ReadTiff(tiff.data(), keep, false).isNull()) << keep;
-  std::vector<unsigned char> wrongMagic = tiff;
+  const NSData tiff = *image.TIFFRepresentation();
+  for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.length() - 1})
+    EXPECT_TRUE(cocoa_detail::ReadTiff(tiff.bytes(), keep, false).isNull()) << keep;
+  QByteArray wrongMagic = tiff.byteArray();
   wrongMagic[2] = 43;
-  EXPECT_TRUE(cocoa_detail::ReadTiff(wrongMagic.data(), wrongMagic.size(), false).isNull());
-  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSData({1, 2, 3})), nullptr);
+  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSData(wrongMagic)), nullptr);
+  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSData(QByteArray("\x01\x02\x03"))), nullptr);
 }
 
 TEST(BitmapTest, AlphaOffLeavesTheColourChannelsAsStored) {
