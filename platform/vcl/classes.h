@@ -37,6 +37,13 @@ class EInvalidOperation : public Exception {
 // An event handler; it gets the object that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// An event that runs a handler method of an object, as in OnClick = NotifyEvent(this,
+// &TMainWindow::Button1Click).
+template <class T>
+TNotifyEvent NotifyEvent(T* object, void (T::*method)(TObject*)) {
+  return [object, method](TObject* Sender) { (object->*method)(Sender); };
+}
+
 // A component belongs to its owner, which frees it when it is freed itself; a component
 // freed earlier leaves its owner's list, so nothing is freed twice.
 class TComponent : public TObject {

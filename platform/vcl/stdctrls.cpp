@@ -122,6 +122,13 @@ void TLabel::SetBounds(int left, int top, int, int) {
   TControl::SetBounds(left, top, size.width(), size.height());
 }
 
+TLabel* NewLabel(TComponent* owner, TWinControl* parent, int left, int top,
+                 const AnsiString& caption) {
+  auto* label = NewControl<TLabel>(owner, parent, left, top, 0, 0);
+  label->SetCaption(caption);
+  return label;
+}
+
 // ---- TEdit
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {

@@ -50,6 +50,10 @@ class TLabel : public TControl {
   QLabel* label() const;
 };
 
+// Creates a label owned by owner inside parent at left, top, sized to its caption.
+TLabel* NewLabel(TComponent* owner, TWinControl* parent, int left, int top,
+                 const AnsiString& caption);
+
 class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);

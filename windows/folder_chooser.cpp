@@ -1,0 +1,9 @@
+#include "folder_chooser.h"
+
+#include "filectrl.h"
+
+void ChooseOutputFolder(TEdit& target) {
+  AnsiString folder;
+  if (SelectDirectory(folder, sdAllowCreate | sdPerformCreate | sdPrompt, 0))
+    target.SetText(folder);
+}

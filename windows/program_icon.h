@@ -1,0 +1,6 @@
+// The program's icon, 32 x 32 pixels: a page of text.
+#pragma once
+
+#include "graphics.h"
+
+TBitmap ProgramIcon();

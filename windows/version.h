@@ -1,0 +1,19 @@
+// The About box: the program's name, version, copyright and home, and an OK button.
+#pragma once
+
+#include "extctrls.h"
+#include "forms.h"
+#include "stdctrls.h"
+
+class TAboutBox : public TForm {
+ public:
+  explicit TAboutBox(TComponent* AOwner);
+
+  TPanel* Panel1;
+  TImage* ProgramIcon;
+  TLabel* ProductName;
+  TLabel* Version;
+  TLabel* Copyright;
+  TLabel* URL;
+  TButton* OKButton;
+};
