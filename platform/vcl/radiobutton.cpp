@@ -1,8 +1,30 @@
 #include "radiobutton.h"
 
+#include <QKeyEvent>
+
 #include "cp932.h"
 
 pw::vcl::RadioWidget::RadioWidget() { setAutoExclusive(false); }
+
+void pw::vcl::RadioWidget::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      step = 1;
+      break;
+  }
+  if (step == 0 || !arrowed) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  arrowed(step);
+}
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new pw::vcl::RadioWidget) {
   QObject::connect(Button(), &QAbstractButton::clicked, Button(), [this] {

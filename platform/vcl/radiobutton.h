@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRadioButton>
+#include <functional>
 
 #include "controls.h"
 
@@ -13,8 +14,13 @@ class RadioWidget : public QRadioButton {
  public:
   RadioWidget();
 
+  // When set, the arrow keys call it with -1 (up, left) or +1 (down, right) instead of
+  // moving the focus.
+  std::function<void(int step)> arrowed;
+
  protected:
   void nextCheckState() override {}
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace pw::vcl

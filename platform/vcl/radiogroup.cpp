@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "cp932.h"
-#include "radiobutton.h"
 
 void TRadioItems::Add(const AnsiString& caption) {
   auto* button = new pw::vcl::RadioWidget;
@@ -14,15 +13,16 @@ void TRadioItems::Add(const AnsiString& caption) {
   QObject::connect(button, &QAbstractButton::clicked, button, [this, index] {
     if (group_.ItemIndex() != index) pw::vcl::Guarded([this, index] { group_.SetItemIndex(index); });
   });
+  button->arrowed = [this, index](int step) {
+    const int count = Count();
+    const int next = (index + step + count) % count;
+    pw::vcl::Guarded([this, next] { group_.SetItemIndex(next); });
+    group_.buttons_[next]->setFocus(Qt::TabFocusReason);
+  };
   group_.buttons_.push_back(button);
   group_.LayOut();
+  group_.SetTabStops();
   button->show();
-}
-
-void TRadioItems::Clear() {
-  for (QWidget* button : group_.buttons_) delete button;
-  group_.buttons_.clear();
-  group_.itemIndex_ = -1;
 }
 
 int TRadioItems::Count() const { return static_cast<int>(group_.buttons_.size()); }
@@ -39,7 +39,14 @@ void TRadioGroup::SetItemIndex(int index) {
   if (itemIndex_ >= 0) buttons_[itemIndex_]->setChecked(false);
   itemIndex_ = index;
   if (index >= 0) buttons_[index]->setChecked(true);
+  SetTabStops();
   pw::vcl::Raise(OnClick, this);
+}
+
+void TRadioGroup::SetTabStops() {
+  const int stop = std::max(itemIndex_, 0);
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
+    buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::SetBounds(int left, int top, int width, int height) {

@@ -4,19 +4,15 @@
 #include <vector>
 
 #include "groupbox.h"
-
-namespace pw::vcl {
-class RadioWidget;
-}
+#include "radiobutton.h"
 
 class TRadioGroup;
 
-// The captions of a radio group's items; each change lays the buttons out anew.
+// The captions of a radio group's items; each one added lays the buttons out anew.
 class TRadioItems {
  public:
   explicit TRadioItems(TRadioGroup& group) : group_(group) {}
   void Add(const AnsiString& caption);
-  void Clear();
   int Count() const;
   AnsiString Strings(int index) const;
 
@@ -34,7 +30,9 @@ class TRadioGroup : public TGroupBox {
   int ItemIndex() const { return itemIndex_; }
   // Selects the item (an index outside the items selects none). When that differs from the
   // selected item, OnClick is raised before the call returns; else nothing. A user's click
-  // on an item that is not selected does the same.
+  // on an item that is not selected does the same, and so do the arrow keys, which select
+  // and focus the item before or after the focused one. The group is one stop in the tab
+  // order: its selected item, or its first when none is.
   void SetItemIndex(int index);
   TNotifyEvent OnClick;
 
@@ -45,6 +43,8 @@ class TRadioGroup : public TGroupBox {
  private:
   friend class TRadioItems;
   void LayOut();
+  // Only the selected item, or the first, takes the focus by Tab.
+  void SetTabStops();
   std::vector<pw::vcl::RadioWidget*> buttons_;
   int itemIndex_ = -1;
 };

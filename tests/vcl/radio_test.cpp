@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <memory>
 #include <vector>
 
@@ -14,15 +12,6 @@
 #include "user_input.h"
 
 namespace {
-
-// A click by the user on a radio button's indicator.
-void ClickRadio(QRadioButton* button) {
-  QStyleOptionButton option;
-  option.initFrom(button);
-  const QRect indicator =
-      button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-  pw::test::MouseClick(button, indicator.center());
-}
 
 class RadioGroupTest : public testing::Test {
  protected:
@@ -68,15 +57,38 @@ TEST_F(RadioGroupTest, SettingItemIndexClicksInsideTheCallOnlyOnAChange) {
 TEST_F(RadioGroupTest, AUserClickOnAnotherItemSelectsItAndClicksOnce) {
   group->SetItemIndex(0);
   clicks.clear();
-  ClickRadio(group->ItemButton(2));
+  pw::test::ClickRadio(group->ItemButton(2));
   EXPECT_EQ(clicks, std::vector<int>{2});
   EXPECT_EQ(group->ItemIndex(), 2);
 
   // The selected item stays selected and raises nothing.
-  ClickRadio(group->ItemButton(2));
+  pw::test::ClickRadio(group->ItemButton(2));
   EXPECT_EQ(clicks, std::vector<int>{2});
   EXPECT_TRUE(group->ItemButton(2)->isChecked());
   EXPECT_FALSE(group->ItemButton(0)->isChecked());
+}
+
+TEST_F(RadioGroupTest, ArrowKeysSelectTheNeighbourAndTheGroupIsOneTabStop) {
+  struct Press {
+    int key;
+    int index;  // selected and focused afterwards
+  };
+  const Press presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 0},
+                           {Qt::Key_Up, 2},   {Qt::Key_Left, 1}};
+  group->SetItemIndex(0);
+  group->Widget()->activateWindow();
+  ASSERT_TRUE(pw::test::RunUntil([&] { return group->Widget()->isActiveWindow(); }));
+  group->ItemButton(0)->setFocus();
+  clicks.clear();
+  for (const Press& press : presses) {
+    pw::test::PressKey(QApplication::focusWidget(), press.key);
+    EXPECT_EQ(group->ItemIndex(), press.index);
+    EXPECT_EQ(QApplication::focusWidget(), group->ItemButton(press.index));
+    for (int i = 0; i < group->Items.Count(); ++i)
+      EXPECT_EQ(group->ItemButton(i)->focusPolicy() & Qt::TabFocus, i == press.index ? Qt::TabFocus : 0)
+          << i;
+  }
+  EXPECT_EQ(clicks, (std::vector<int>{1, 2, 0, 2, 1}));
 }
 
 TEST_F(RadioGroupTest, ItemsLieInsideTheBoxBelowItsCaption) {
@@ -146,11 +158,11 @@ TEST_F(RadioButtonTest, CheckedTrueSelectsClearsSiblingsSilentlyAndClicksOnce) {
 TEST_F(RadioButtonTest, AUserClickActsAsCheckedTrue) {
   buttons[0]->SetChecked(true);
   clicks.clear();
-  ClickRadio(buttons[2]->Button());
+  pw::test::ClickRadio(buttons[2]->Button());
   EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
   EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
 
-  ClickRadio(buttons[2]->Button());
+  pw::test::ClickRadio(buttons[2]->Button());
   EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
   EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
 }

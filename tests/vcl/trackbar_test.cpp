@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <vector>
 
 #include "trackbar.h"
@@ -24,25 +22,6 @@ class TrackBarTest : public testing::Test {
       changes.push_back(bar.Position());
     };
     bar.Widget()->show();
-  }
-
-  // Where the thumb is drawn now, in the slider's coordinates.
-  QRect Thumb() const {
-    QSlider* slider = bar.Slider();
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
   }
 
   TTrackBar bar{nullptr};
@@ -80,7 +59,7 @@ TEST_F(TrackBarTest, ANarrowerRangeMovesThePositionInsideIt) {
 TEST_F(TrackBarTest, EachMovementOfAUserDragRaisesOnChangeAfterIt) {
   bar.SetPosition(50);
   changes.clear();
-  QPoint at = Thumb().center();
+  QPoint at = pw::test::SliderThumb(bar.Slider()).center();
   pw::test::MousePress(bar.Slider(), at);
   for (int dx : {-30, -30, 45}) {
     at.rx() += dx;

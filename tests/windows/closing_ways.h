@@ -1,0 +1,35 @@
+// The ways a user closes a configuration dialog, with the modal result each must give: the
+// OK and Cancel buttons clicked, Enter and Escape pressed where the focus is, the close box.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "forms.h"
+#include "key_script.h"
+#include "pointer_input.h"
+
+namespace pw::test {
+
+inline void ClickButton(TButton* button) {
+  MouseClick(button->Widget(), button->Widget()->rect().center());
+}
+
+struct ClosingWay {
+  const char* name;
+  std::function<void(TForm& form, TButton* ok, TButton* cancel)> close;
+  TModalResult result;
+};
+
+inline const std::vector<ClosingWay>& ClosingWays() {
+  static const std::vector<ClosingWay> ways = {
+      {"OK", [](TForm&, TButton* ok, TButton*) { ClickButton(ok); }, mrOk},
+      {"Cancel", [](TForm&, TButton*, TButton* cancel) { ClickButton(cancel); }, mrCancel},
+      {"Enter", [](TForm&, TButton*, TButton*) { Keys({"<enter>"}); }, mrOk},
+      {"Escape", [](TForm&, TButton*, TButton*) { Keys({"<esc>"}); }, mrCancel},
+      {"close box", [](TForm& form, TButton*, TButton*) { form.Widget()->close(); }, mrCancel},
+  };
+  return ways;
+}
+
+}  // namespace pw::test

@@ -1,0 +1,81 @@
+#include "conf_easy.h"
+
+TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
+  SetCaption("Configuration - Easy mode");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetClientSize(318, 234);
+  OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+
+  Bevel1 = NewControl<TBevel>(this, this, 8, 8, 217, 218);
+  Bevel1->SetShape(bsFrame);
+
+  NewOkCancelButtons(this, 231, OKBtn, CancelBtn);
+
+  RadioGroup1 = NewControl<TRadioGroup>(this, this, 16, 16, 201, 89);
+  RadioGroup1->SetCaption("Output Image Size");
+  for (const char* item : {"PSP (480x272)", "QVGA (320x240)", "QVGA (240x320)"})
+    RadioGroup1->Items.Add(item);
+  RadioGroup1->SetItemIndex(0);
+  RadioGroup1->OnClick = [this](TObject* Sender) { RadioGroup1Click(Sender); };
+
+  RadioGroup2 = NewControl<TRadioGroup>(this, this, 16, 111, 201, 98);
+  RadioGroup2->SetCaption("JPEG Compress");
+  for (const char* item :
+       {"Low Compress (high quality)", "Middle Compress", "High Compress (low quality)"})
+    RadioGroup2->Items.Add(item);
+  RadioGroup2->SetItemIndex(1);
+  RadioGroup2->OnClick = [this](TObject* Sender) { RadioGroup2Click(Sender); };
+
+  OKBtn->SetTabOrder(0);
+  CancelBtn->SetTabOrder(1);
+  RadioGroup1->SetTabOrder(2);
+  RadioGroup2->SetTabOrder(3);
+}
+
+void TConfigEasy::FormActivate(TObject*) {
+  if (imagewidth == 320 && imageheight == 240) {
+    RadioGroup1->SetItemIndex(1);
+  } else if (imagewidth == 240 && imageheight == 320) {
+    RadioGroup1->SetItemIndex(2);
+  } else {
+    // A size that is no preset becomes the first one.
+    RadioGroup1->SetItemIndex(0);
+    imagewidth = 480;
+    imageheight = 272;
+  }
+  // The compression level starts in the middle at every showing, whatever quality came in.
+  RadioGroup2->SetItemIndex(1);
+  jpegquality = 80;
+}
+
+void TConfigEasy::RadioGroup1Click(TObject*) {
+  switch (RadioGroup1->ItemIndex()) {
+    case 1:
+      imagewidth = 320;
+      imageheight = 240;
+      break;
+    case 2:
+      imagewidth = 240;
+      imageheight = 320;
+      break;
+    default:
+      imagewidth = 480;
+      imageheight = 272;
+      break;
+  }
+}
+
+void TConfigEasy::RadioGroup2Click(TObject*) {
+  switch (RadioGroup2->ItemIndex()) {
+    case 0:
+      jpegquality = 95;
+      break;
+    case 2:
+      jpegquality = 60;
+      break;
+    default:
+      jpegquality = 80;
+      break;
+  }
+}

@@ -1,0 +1,221 @@
+#include "conf_full.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// A group box on the dialog, with its caption.
+TGroupBox* NewGroup(TForm* form, const char* caption, int left, int top, int width, int height) {
+  auto* group = NewControl<TGroupBox>(form, form, left, top, width, height);
+  group->SetCaption(caption);
+  return group;
+}
+
+TLabel* NewLabel(TForm* form, TWinControl* parent, const char* caption, int left, int top,
+                 int width, int height) {
+  auto* label = NewControl<TLabel>(form, parent, left, top, width, height);
+  label->SetCaption(caption);
+  return label;
+}
+
+// An edit box with its first text and its change handler.
+TEdit* NewEdit(TForm* form, TWinControl* parent, const char* text, int left, int top, int width,
+               int height, TNotifyEvent onChange) {
+  auto* edit = NewControl<TEdit>(form, parent, left, top, width, height);
+  edit->SetText(text);
+  edit->OnChange = std::move(onChange);
+  return edit;
+}
+
+TRadioButton* NewRadio(TForm* form, TWinControl* parent, const char* caption, int left,
+                       int top, int width, int height) {
+  auto* button = NewControl<TRadioButton>(form, parent, left, top, width, height);
+  button->SetCaption(caption);
+  return button;
+}
+
+// Puts the controls, which share one parent, first in its tab order, in the order given.
+void InTabOrder(std::initializer_list<TWinControl*> controls) {
+  int order = 0;
+  for (TWinControl* control : controls) control->SetTabOrder(order++);
+}
+
+// The rule of every numeric box: its text, when it is a whole number, goes into field and
+// stays as typed; any other text is replaced by the field's number, the one the box showed
+// before, and that write raises the box's change handler once more, nested.
+void TakeNumber(TEdit& box, int& field) {
+  try {
+    field = StrToInt(box.Text());
+  } catch (const Exception&) {
+    box.SetText(IntToStr(field));
+  }
+}
+
+}  // namespace
+
+TConfigFull::TConfigFull(TComponent* AOwner) : TForm(AOwner) {
+  SetCaption("Configuration - Detail mode");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetClientSize(406, 396);
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  // Each handler as an event, bound to this dialog.
+  auto on = [this](void (TConfigFull::*handler)(TObject*)) -> TNotifyEvent {
+    return [this, handler](TObject* Sender) { (this->*handler)(Sender); };
+  };
+
+  Bevel1 = NewControl<TBevel>(this, this, 8, 8, 297, 377);
+  Bevel1->SetShape(bsFrame);
+
+  NewOkCancelButtons(this, 316, OKBtn, CancelBtn);
+
+  GroupBox1 = NewGroup(this, "Output Image Size", 16, 16, 281, 97);
+  RadioButton1 = NewRadio(this, GroupBox1, "PSP (480x272)", 16, 16, 105, 17);
+  RadioButton2 = NewRadio(this, GroupBox1, "QVGA (320x240)", 16, 32, 105, 17);
+  RadioButton3 = NewRadio(this, GroupBox1, "QVGA (240x320)", 16, 48, 105, 17);
+  RadioButtonCustom = NewRadio(this, GroupBox1, "Custom", 16, 64, 89, 17);
+  RadioButton1->SetChecked(true);
+  for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButtonCustom})
+    button->OnClick = on(&TConfigFull::RadioButton1Click);
+  Label1 = NewLabel(this, GroupBox1, "w", 120, 64, 8, 13);
+  EditWidth = NewEdit(this, GroupBox1, "480", 128, 61, 33, 20, on(&TConfigFull::EditWidthChange));
+  EditWidth->SetEnabled(false);
+  Label2 = NewLabel(this, GroupBox1, "h", 168, 64, 9, 13);
+  EditHeight =
+      NewEdit(this, GroupBox1, "272", 176, 61, 33, 20, on(&TConfigFull::EditWidthChange));
+  EditHeight->SetEnabled(false);
+
+  GroupBox2 = NewGroup(this, "JPEG Compress", 16, 120, 281, 65);
+  EditJComp = NewEdit(this, GroupBox2, "85", 16, 21, 41, 20, on(&TConfigFull::EditJCompChange));
+  TrackBar1 = NewControl<TTrackBar>(this, GroupBox2, 64, 24, 201, 25);
+  TrackBar1->SetMax(100);
+  TrackBar1->SetFrequency(5);
+  TrackBar1->SetPosition(85);
+  TrackBar1->ThumbLength = 14;
+  TrackBar1->OnChange = on(&TConfigFull::TrackBar1Change);
+
+  GroupBox3 = NewGroup(this, "JPEG Filename Prefix", 16, 192, 281, 57);
+  EditPrefix =
+      NewEdit(this, GroupBox3, "book", 16, 21, 81, 20, on(&TConfigFull::EditPrefixChange));
+
+  GroupBox4 = NewGroup(this, "Text Area Margin", 16, 256, 281, 57);
+  Label6 = NewLabel(this, GroupBox4, "Side", 16, 21, 20, 13);
+  EditMarginSide =
+      NewEdit(this, GroupBox4, "2", 40, 21, 41, 20, on(&TConfigFull::EditMarginSideChange));
+  Label7 = NewLabel(this, GroupBox4, "Top", 104, 21, 18, 13);
+  EditMarginTop =
+      NewEdit(this, GroupBox4, "16", 128, 21, 41, 20, on(&TConfigFull::EditMarginTopChange));
+  Label8 = NewLabel(this, GroupBox4, "Bottom", 184, 21, 34, 13);
+  EditMarginBottom =
+      NewEdit(this, GroupBox4, "0", 224, 21, 41, 20, on(&TConfigFull::EditMarginBottomChange));
+
+  GroupBox5 = NewGroup(this, "Page count", 16, 320, 281, 57);
+  Label3 = NewLabel(this, GroupBox5, "Start", 8, 21, 24, 13);
+  EditPageStart =
+      NewEdit(this, GroupBox5, "1", 40, 21, 41, 20, on(&TConfigFull::EditPageStartChange));
+  Label4 = NewLabel(this, GroupBox5, "Step", 104, 21, 22, 13);
+  EditPageStep =
+      NewEdit(this, GroupBox5, "1", 128, 21, 41, 20, on(&TConfigFull::EditPageStepChange));
+
+  InTabOrder({OKBtn, CancelBtn, GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5});
+  InTabOrder({RadioButton1, RadioButton2, RadioButtonCustom, EditWidth, EditHeight, RadioButton3});
+  InTabOrder({EditMarginBottom, EditMarginSide, EditMarginTop});
+}
+
+void TConfigFull::FormShow(TObject*) {
+  for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButtonCustom})
+    button->SetChecked(false);
+  EditWidth->SetReadOnly(true);
+  EditHeight->SetReadOnly(true);
+  EditWidth->SetEnabled(false);
+  EditHeight->SetEnabled(false);
+
+  // No button is selected now, so selecting one always runs RadioButton1Click, which writes
+  // the size into the two boxes.
+  if (imagewidth == 480 && imageheight == 272) {
+    RadioButton1->SetChecked(true);
+  } else if (imagewidth == 320 && imageheight == 240) {
+    RadioButton2->SetChecked(true);
+  } else if (imagewidth == 240 && imageheight == 320) {
+    RadioButton3->SetChecked(true);
+  } else {
+    RadioButtonCustom->SetChecked(true);
+    EditWidth->SetReadOnly(false);
+    EditHeight->SetReadOnly(false);
+    EditWidth->SetEnabled(true);
+    EditHeight->SetEnabled(true);
+  }
+
+  // Each write that changes a text reads it back into its field through its handler.
+  EditWidth->SetText(IntToStr(imagewidth));
+  EditHeight->SetText(IntToStr(imageheight));
+  EditJComp->SetText(IntToStr(jpegquality));
+  TrackBar1->SetPosition(jpegquality);
+  EditPrefix->SetText(fileprefix);
+  EditMarginSide->SetText(IntToStr(marginside));
+  EditMarginTop->SetText(IntToStr(margintop));
+  EditMarginBottom->SetText(IntToStr(marginbottom));
+  EditPageStart->SetText(IntToStr(pagestart));
+  EditPageStep->SetText(IntToStr(pagestep));
+}
+
+void TConfigFull::RadioButton1Click(TObject*) {
+  EditWidth->SetEnabled(false);
+  EditHeight->SetEnabled(false);
+  EditWidth->SetReadOnly(true);
+  EditHeight->SetReadOnly(true);
+  if (RadioButton1->Checked()) {
+    imagewidth = 480;
+    imageheight = 272;
+  } else if (RadioButton2->Checked()) {
+    imagewidth = 320;
+    imageheight = 240;
+  } else if (RadioButton3->Checked()) {
+    imagewidth = 240;
+    imageheight = 320;
+  }
+  // Custom keeps the size in force and offers it for editing.
+  if (RadioButtonCustom->Checked()) {
+    EditWidth->SetEnabled(true);
+    EditHeight->SetEnabled(true);
+    EditWidth->SetReadOnly(false);
+    EditHeight->SetReadOnly(false);
+  }
+  // Writing the width reads the height box's old text into imageheight, so both numbers are
+  // taken before either box is written.
+  const int width = imagewidth;
+  const int height = imageheight;
+  EditWidth->SetText(IntToStr(width));
+  EditHeight->SetText(IntToStr(height));
+  Repaint();
+}
+
+void TConfigFull::EditWidthChange(TObject*) {
+  TakeNumber(*EditWidth, imagewidth);
+  TakeNumber(*EditHeight, imageheight);
+  Repaint();
+}
+
+// The box, the bar and jpegquality follow each other: the bar clamps a number outside 0..100
+// and, when that moves it, puts its end into the field and the box; when it already stands
+// at that end, the number typed stays.
+void TConfigFull::EditJCompChange(TObject*) {
+  TakeNumber(*EditJComp, jpegquality);
+  TrackBar1->SetPosition(jpegquality);
+}
+
+void TConfigFull::TrackBar1Change(TObject*) {
+  jpegquality = TrackBar1->Position();
+  EditJComp->SetText(IntToStr(jpegquality));
+}
+
+void TConfigFull::EditPrefixChange(TObject*) { fileprefix = EditPrefix->Text(); }
+
+void TConfigFull::EditMarginSideChange(TObject*) { TakeNumber(*EditMarginSide, marginside); }
+void TConfigFull::EditMarginTopChange(TObject*) { TakeNumber(*EditMarginTop, margintop); }
+void TConfigFull::EditMarginBottomChange(TObject*) {
+  TakeNumber(*EditMarginBottom, marginbottom);
+}
+void TConfigFull::EditPageStartChange(TObject*) { TakeNumber(*EditPageStart, pagestart); }
+void TConfigFull::EditPageStepChange(TObject*) { TakeNumber(*EditPageStep, pagestep); }
