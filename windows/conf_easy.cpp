@@ -5,7 +5,7 @@ TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientSize(318, 234);
-  OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+  OnActivate = NotifyEvent(this, &TConfigEasy::FormActivate);
 
   Bevel1 = NewControl<TBevel>(this, this, 8, 8, 217, 218);
   Bevel1->SetShape(bsFrame);
@@ -17,7 +17,7 @@ TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
   for (const char* item : {"PSP (480x272)", "QVGA (320x240)", "QVGA (240x320)"})
     RadioGroup1->Items.Add(item);
   RadioGroup1->SetItemIndex(0);
-  RadioGroup1->OnClick = [this](TObject* Sender) { RadioGroup1Click(Sender); };
+  RadioGroup1->OnClick = NotifyEvent(this, &TConfigEasy::RadioGroup1Click);
 
   RadioGroup2 = NewControl<TRadioGroup>(this, this, 16, 111, 201, 98);
   RadioGroup2->SetCaption("JPEG Compress");
@@ -25,7 +25,7 @@ TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
        {"Low Compress (high quality)", "Middle Compress", "High Compress (low quality)"})
     RadioGroup2->Items.Add(item);
   RadioGroup2->SetItemIndex(1);
-  RadioGroup2->OnClick = [this](TObject* Sender) { RadioGroup2Click(Sender); };
+  RadioGroup2->OnClick = NotifyEvent(this, &TConfigEasy::RadioGroup2Click);
 
   OKBtn->SetTabOrder(0);
   CancelBtn->SetTabOrder(1);

@@ -59,11 +59,9 @@ TConfigFull::TConfigFull(TComponent* AOwner) : TForm(AOwner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientSize(406, 396);
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
-  // Each handler as an event, bound to this dialog.
-  auto on = [this](void (TConfigFull::*handler)(TObject*)) -> TNotifyEvent {
-    return [this, handler](TObject* Sender) { (this->*handler)(Sender); };
-  };
+  OnShow = NotifyEvent(this, &TConfigFull::FormShow);
+  // The handlers of this dialog as events.
+  auto on = [this](void (TConfigFull::*handler)(TObject*)) { return NotifyEvent(this, handler); };
 
   Bevel1 = NewControl<TBevel>(this, this, 8, 8, 297, 377);
   Bevel1->SetShape(bsFrame);
