@@ -37,6 +37,7 @@ void TApplication::Run() {
   if (!terminated_) QApplication::exec();
   MainForm = nullptr;
   DestroyComponents();
+  terminated_ = false;  // the forms are gone; a later Run starts afresh
 }
 
 void TApplication::Terminate() {

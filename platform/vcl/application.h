@@ -23,7 +23,7 @@ class TApplication : public TComponent {
   // Shows the main form and runs the event loop until the main form is closed, then frees
   // the application's forms.
   void Run();
-  // Ends the event loop; timers deliver no further ticks.
+  // Ends the event loop; timers deliver no further ticks until it has ended.
   void Terminate();
   bool Terminated() const { return terminated_; }
 

@@ -198,6 +198,12 @@ TEST(Application, RunEndsWhenTheMainFormClosesAndFreesTheForms) {
   EXPECT_TRUE(destroyed);
   EXPECT_EQ(Application->MainForm, nullptr);
   EXPECT_EQ(Application->ComponentCount(), 0);
+  // Timers made afterwards tick again.
+  TTimer timer(nullptr);
+  timer.SetInterval(1);
+  int ticks = 0;
+  timer.OnTimer = [&](TObject*) { ++ticks; };
+  EXPECT_TRUE(pw::test::RunUntil([&] { return ticks > 0; }));
 }
 
 TEST(Application, ErrorBoxForObjectsThatAreNoExceptions) {
