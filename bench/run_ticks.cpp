@@ -1,0 +1,50 @@
+// A real run of the main window in the offscreen platform: the window shown, a 1 MB text in
+// its editor, Start pressed, and the event loop running until each next page is written.
+// ms_per_page is the time between pages; the timer's interval is 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "cp932.h"
+#include "mainpanel.h"
+#include "scripted_dialogs.h"
+
+namespace {
+
+// About 1 MB of mixed text in code page 932: Japanese lines and ASCII lines.
+AnsiString MegabyteText() {
+  const AnsiString japanese = pw::cp932::FromUnicode(
+      QString::fromUtf8("吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。\r\n"));
+  const AnsiString ascii = "The quick brown fox jumps over the lazy dog; 0123456789.\r\n";
+  AnsiString text;
+  while (text.size() < 1000000) text += japanese + ascii;
+  return text;
+}
+
+void BM_RunTicks(benchmark::State& state) {
+  QTemporaryDir folder;
+  pw::vcl::ScriptedDialogs dialogs;  // a failed page would show its message here
+  auto* window = new TMainWindow(nullptr);
+  window->Show();
+  window->EditOutputDir->SetText(folder.path().toStdString());
+  window->Notebook->SetText(MegabyteText());
+  window->Button1Click(window);
+
+  int pages = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    const int page = window->pagenumber;
+    while (window->pagenumber == page && window->Timer1->Enabled())
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ++pages;
+  }
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  state.counters["ms_per_page"] = elapsed.count() / pages;
+  if (!dialogs.shown.empty()) state.SkipWithError(dialogs.shown.front().c_str());
+  window->Free();
+}
+BENCHMARK(BM_RunTicks)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
