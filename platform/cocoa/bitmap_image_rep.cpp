@@ -45,6 +45,7 @@ std::shared_ptr<NSData> NSBitmapImageRep::representationUsingType_properties(
   if (type != NSJPEGFileType) return nullptr;
   const NSNumber* factor = properties.objectForKey<NSNumber>(NSImageCompressionFactor);
   pw::JpegSettings settings;
+  settings.floatDct = false;  // libjpeg's default integer DCT
   settings.quality = JpegQualityForCompressionFactor(
       factor ? factor->floatValue() : std::numeric_limits<float>::quiet_NaN());
   try {

@@ -30,8 +30,8 @@ class NSBitmapImageRep {
   // Off: encoding uses the colour channels alone, as they are stored.
   void setAlpha(bool alpha) { alpha_ = alpha && image_.hasAlphaChannel(); }
 
-  // The bytes of a file of the bitmap. JPEG only: baseline JFIF on libjpeg, 4:2:0, at the
-  // quality JpegQualityForCompressionFactor gives. Nil for other types or when encoding fails.
+  // The bytes of a file of the bitmap. JPEG only: baseline JFIF on libjpeg, 4:2:0, integer
+  // DCT, at the quality JpegQualityForCompressionFactor gives. Nil for other types or when encoding fails.
   std::shared_ptr<NSData> representationUsingType_properties(NSBitmapImageFileType type,
                                                              const NSDictionary& properties) const;
 

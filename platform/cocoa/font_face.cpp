@@ -5,19 +5,30 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cocoa_detail {
 namespace {
 
 bool IsLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
 
+std::unordered_map<QString, std::unique_ptr<FontFace>>& Faces() {
+  static std::unordered_map<QString, std::unique_ptr<FontFace>> faces;
+  return faces;
+}
+
+// The masks of all faces together stay below this; past it they are all made anew as needed.
+constexpr std::size_t kGlyphBudget = std::size_t{64} << 20;
+std::size_t glyphBytes = 0;
+
 }  // namespace
 
 FontFace& FontFace::For(const QFont& font) {
-  static std::unordered_map<QString, std::unique_ptr<FontFace>> faces;
   static FontFace* last = nullptr;
   if (last && last->font_ == font) return *last;
-  auto& face = faces[font.key()];
+  auto& face = Faces()[font.key()];
   if (!face) face.reset(new FontFace(font));
   last = face.get();
   return *face;
@@ -46,10 +57,27 @@ float FontFace::advance(char16_t unit) {
 }
 
 const GlyphMask& FontFace::glyph(char16_t unit, int phase) {
-  const std::uint32_t key = static_cast<std::uint32_t>(unit) << 2 | static_cast<std::uint32_t>(phase);
-  auto found = glyphs_.find(key);
-  if (found == glyphs_.end()) found = glyphs_.emplace(key, Render(unit, phase)).first;
-  return found->second;
+  auto& block = glyphs_[unit >> 8];
+  if (!block) block = std::make_unique<GlyphBlock>();
+  auto& slot = (*block)[(unit & 0xffu) * kPenPhases + static_cast<unsigned>(phase)];
+  if (!slot) {
+    auto mask = std::make_unique<GlyphMask>(Render(unit, phase));
+    // The coverage, and the painted words made from it when it is drawn.
+    const std::size_t bytes = sizeof(GlyphMask) + mask->coverage.size() * 5;
+    if (glyphBytes + bytes > kGlyphBudget) {
+      DropGlyphs();
+      return glyph(unit, phase);
+    }
+    glyphBytes += bytes;
+    slot = std::move(mask);
+  }
+  return *slot;
+}
+
+void FontFace::DropGlyphs() {
+  for (auto& [name, face] : Faces())
+    for (auto& block : face->glyphs_) block.reset();
+  glyphBytes = 0;
 }
 
 GlyphMask FontFace::Render(char16_t unit, int phase) const {
@@ -99,13 +127,39 @@ GlyphMask FontFace::Render(char16_t unit, int phase) const {
 
 namespace {
 
-// Each byte of a pixel word times a / 255, rounded; two channels at a time.
+// Each byte of a pixel word times a / 255, rounded to nearest; two channels at a time.
 inline quint32 ByteMul(quint32 x, unsigned a) {
-  std::uint32_t t = (x & 0xff00ff) * a;
-  t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-  std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
-  u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  std::uint32_t t = (x & 0xff00ff) * a + 0x800080;
+  t = ((t + ((t >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  std::uint32_t u = ((x >> 8) & 0xff00ff) * a + 0x800080;
+  u = (u + ((u >> 8) & 0xff00ff)) & 0xff00ff00;
   return u | t;
+}
+
+// source + destination x (255 - source alpha) / 255 for each pixel of a run: no coverage keeps
+// the pixel (x * 255 / 255 = x), full coverage replaces it. Premultiplied sums stay in a byte.
+void BlendRun(quint32* dst, const quint32* src, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi32(255);
+  const __m128i half = _mm_set1_epi16(128);
+  auto scale = [&](__m128i pixels, __m128i factors) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(pixels, factors), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i keep = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+    keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+    const __m128i low = scale(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(keep, keep));
+    const __m128i high = scale(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(keep, keep));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_add_epi8(s, _mm_packus_epi16(low, high)));
+  }
+#endif
+  for (; i < count; ++i) dst[i] = src[i] + ByteMul(dst[i], 255 - (src[i] >> 24));
 }
 
 }  // namespace
@@ -129,12 +183,7 @@ void BlendMask(QImage& target, int x, int y, const GlyphMask& mask, quint32 colo
     auto* dst = reinterpret_cast<quint32*>(bits + ty * stride);
     const quint32* src =
         mask.painted.data() + static_cast<std::size_t>(ty - top) * mask.width - left;
-    for (int tx = x0; tx < x1; ++tx) {
-      const quint32 source = src[tx];
-      const unsigned alpha = source >> 24;
-      if (alpha == 0) continue;
-      dst[tx] = alpha == 255 ? source : source + ByteMul(dst[tx], 255 - alpha);
-    }
+    BlendRun(dst + x0, src + x0, x1 - x0);
   }
 }
 

@@ -31,6 +31,8 @@ class FontFace {
  public:
   // The face of a font (family, pixel size, weight, style, underline, strike-out).
   static FontFace& For(const QFont& font);
+  // Lets go of every face's masks; they are rendered again when next drawn.
+  static void DropGlyphs();
 
   const QFont& font() const { return font_; }
   float ascent() const { return ascent_; }
@@ -51,7 +53,9 @@ class FontFace {
   QFont font_;
   float ascent_, descent_, leading_;
   std::array<std::unique_ptr<std::array<float, 256>>, 256> advances_;
-  std::unordered_map<std::uint32_t, GlyphMask> glyphs_;
+  // By code unit and pen phase, in blocks of 256 code units made when first needed.
+  using GlyphBlock = std::array<std::unique_ptr<GlyphMask>, 256 * kPenPhases>;
+  std::array<std::unique_ptr<GlyphBlock>, 256> glyphs_;
 };
 
 // Source-over blend of a colour through a mask into an image of premultiplied 32-bit pixels

@@ -3,7 +3,23 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cstdarg>
+#include <memory>
+
+namespace {
+
+// Strings of one code unit, made once and shared: text is measured and drawn one at a time.
+const QString& SingleUnit(char16_t unit) {
+  static std::array<std::unique_ptr<std::array<QString, 256>>, 256> blocks;
+  auto& block = blocks[unit >> 8];
+  if (!block) block = std::make_unique<std::array<QString, 256>>();
+  QString& single = (*block)[unit & 0xff];
+  if (single.isNull()) single = QString(QChar(unit));
+  return single;
+}
+
+}  // namespace
 
 NSString NSString::stringWithFormat(const char* format, ...) {
   va_list arguments;
@@ -17,6 +33,7 @@ NSString NSString::substringWithRange(NSRange range) const {
   const NSUInteger size = length();
   if (range.location >= size) return NSString();
   const NSUInteger count = std::min(range.length, size - range.location);
+  if (count == 1) return NSString(SingleUnit(characterAtIndex(range.location)));
   return NSString(string_.mid(static_cast<qsizetype>(range.location),
                               static_cast<qsizetype>(count)));
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "appkit.h"
+#include "font_face.h"
+#include "graphics_state.h"
 #include "tiff_snapshot.h"
 
 namespace {
@@ -116,6 +118,38 @@ TEST(NSImageTest, UnreadablePictureFileIsNil) {
   file.close();
   EXPECT_EQ(NSImage::initWithContentsOfFile(NSString(file.fileName())), nullptr);
   EXPECT_EQ(NSImage::initWithContentsOfFile(NSString(folder.filePath("missing.png"))), nullptr);
+}
+
+TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
+  // Nine columns (runs of four and a tail) with coverages from none to full, in two rows of
+  // which the first lies above the image.
+  cocoa_detail::GlyphMask mask;
+  mask.left = -2;
+  mask.top = -1;
+  mask.width = 9;
+  mask.height = 2;
+  const std::uint8_t coverages[] = {0, 1, 64, 127, 128, 200, 254, 255, 90};
+  for (int row = 0; row < 2; ++row) mask.coverage.insert(mask.coverage.end(), coverages, coverages + 9);
+  const QRgb color = qPremultiply(qRgba(200, 40, 90, 180));
+  const QRgb under = qPremultiply(qRgba(10, 220, 130, 230));
+  QImage target(12, 2, cocoa_detail::kPixelFormat);
+  auto word = [&](int x, int y) { return reinterpret_cast<const quint32*>(target.constScanLine(y))[x]; };
+  target.fill(0);
+  for (int y = 0; y < 2; ++y)
+    std::fill_n(reinterpret_cast<quint32*>(target.scanLine(y)), 12, cocoa_detail::ToPixel(under));
+  cocoa_detail::BlendMask(target, 3, 0, mask, cocoa_detail::ToPixel(color));
+
+  auto mul = [](int a, int b) { return (2 * a * b + 255) / 510; };
+  for (int x = 0; x < 12; ++x) {
+    const int column = x - 1;
+    const int coverage = column >= 0 && column < 9 ? coverages[column] : 0;
+    const int sa = mul(qAlpha(color), coverage);
+    auto channel = [&](int s, int d) { return mul(s, coverage) + mul(d, 255 - sa); };
+    const QRgb expected = qRgba(channel(qRed(color), qRed(under)), channel(qGreen(color), qGreen(under)),
+                                channel(qBlue(color), qBlue(under)), sa + mul(qAlpha(under), 255 - sa));
+    EXPECT_EQ(word(x, 0), cocoa_detail::ToPixel(expected)) << x;
+    EXPECT_EQ(word(x, 1), cocoa_detail::ToPixel(under)) << x;
+  }
 }
 
 TEST(SnapshotTest, TiffRoundTripKeepsEveryByteAlphaIncluded) {

@@ -109,13 +109,13 @@ class PageImageTest : public testing::Test {
 };
 
 TEST_F(PageImageTest, ClearPaintsThePageColourEverywhere) {
-  const auto green = NSColor::colorWithCalibratedRed_green_blue_alpha(0, 1, 0, 1);
+  const auto orange = NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0.5f, 0, 1);
   TextRenderImage page;
-  Make(page, NSMakeSize(30, 20), nullptr, green.get(), &empty_, 0);
+  Make(page, NSMakeSize(30, 20), nullptr, orange.get(), &empty_, 0);
   const QImage& pixels = page.pixels();
   ASSERT_EQ(pixels.size(), QSize(30, 20));
   for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 30; ++x) ASSERT_EQ(pixels.pixel(x, y), 0xff00ff00u) << x << "," << y;
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(pixels.pixel(x, y), 0xffff8000u) << x << "," << y;
 }
 
 TEST_F(PageImageTest, BackgroundSitsAtTheTopLeftSmallerOrLarger) {
