@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <cerrno>
 
 #include "cp932.h"
 #include "dialog_seam.h"
@@ -20,9 +21,9 @@ TApplication* const Application = &Instance();
 
 void TApplication::Initialize() {
   if (!QCoreApplication::instance()) {
+    // The program takes nothing from its command line; Qt gets only the program's name.
     static int argc = 1;
-    static char name[] = "folimo";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = {program_invocation_short_name, nullptr};
     new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);
