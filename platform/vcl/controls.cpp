@@ -1,6 +1,5 @@
 #include "controls.h"
 
-#include <QApplication>
 #include <algorithm>
 
 #include "event_router.h"
@@ -113,12 +112,6 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
-
-bool TWinControl::Focused() const {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus && (focus == Widget() || focus->focusProxy() == Widget() ||
-                   Widget()->focusProxy() == focus);
-}
 
 TWinControl* TWinControl::FirstTabStop() const {
   for (TWinControl* child : tabList_) {

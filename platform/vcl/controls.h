@@ -81,7 +81,6 @@ class TWinControl : public TControl {
 
   bool CanFocus() const;
   void SetFocus();
-  bool Focused() const;
 
   // The first control in tab order, within this one, that can take the focus.
   TWinControl* FirstTabStop() const;
