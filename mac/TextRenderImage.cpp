@@ -25,10 +25,11 @@ std::shared_ptr<NSFont> HeaderFont() {
 }  // namespace
 
 void TextRenderImage::setFont(const NSFont* font) {
-  ownFont_.reset();
   if (!font) {
     ownFont_ = NSFont::systemFontOfSize(NSFont::systemFontSize());
     font = ownFont_.get();
+  } else if (font != ownFont_.get()) {
+    ownFont_.reset();
   }
   textFont = font;
 }

@@ -1,5 +1,6 @@
 // Measured advances and rendered coverage masks of one Qt font, kept for the program's life,
 // so that text drawn one character at a time costs a lookup and a blend per character.
+// Used on the user-interface thread only, as all drawing is.
 #pragma once
 
 #include <QFont>

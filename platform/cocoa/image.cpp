@@ -75,7 +75,8 @@ void NSImage::unlockFocus() { cocoa_detail::PopFocus(this); }
 void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
   QImage* target = cocoa_detail::CurrentState().pixels;
   if (!target || pixels_.isNull()) return;
-  if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(fraction)) return;
+  // Far outside any page nothing can show; NaN draws nothing either.
+  if (!(std::fabs(point.x) < 1e6f && std::fabs(point.y) < 1e6f) || std::isnan(fraction)) return;
   const QImage source = target == &pixels_ ? pixels_.copy() : pixels_;
   const QRectF where(point.x, target->height() - point.y - size_.height, size_.width,
                      size_.height);

@@ -35,6 +35,8 @@ TEST(PageImageSettersTest, NoneGivesTheDefaultsAndWhatIsGivenIsStoredUnchanged) 
   ASSERT_NE(page.textFont, nullptr);
   EXPECT_EQ(page.textFont->pointSize(), NSFont::systemFontSize());
   EXPECT_EQ(page.textFont->fontName(), NSFont::systemFontOfSize(13)->fontName());
+  page.setFont(page.textFont);  // its own default handed back stays alive
+  EXPECT_EQ(page.textFont->pointSize(), NSFont::systemFontSize());
   EXPECT_EQ(*page.textColor, *NSColor::blackColor());
   EXPECT_EQ(*page.backColor, *NSColor::whiteColor());
   EXPECT_EQ(page.backGroundImage, nullptr);
