@@ -113,6 +113,9 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   QVGAV1 = item(Size1, "QVGA(V)", &TMainWindow::QVGAV1Click);
   Font1 = item(Edit10, "Font", &TMainWindow::BitBtn1Click);
   PurgeBackground1 = item(Edit10, "Purge Background", &TMainWindow::PurgeBackground1Click);
+  N2 = item(Edit10, "-");
+  EasyConfig1 = item(Edit10, "Easy Config", &TMainWindow::EasyConfig1Click);
+  FullConfig1 = item(Edit10, "Full Config", &TMainWindow::FullConfig1Click);
   Help1 = item(MainMenu1->Items(), "Help");
   About1 = item(Help1, "About", &TMainWindow::About1Click);
   SetMenu(MainMenu1);
@@ -130,11 +133,17 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   canvas->FillRect({0, 0, imagewidth, imageheight});
 
   aboutdialog = new TAboutBox(this);
+  easydialog = new TConfigEasy(this);
+  fulldialog = new TConfigFull(this);
 }
 
 void TMainWindow::FormDestroy(TObject*) {
   if (aboutdialog) aboutdialog->Free();
   aboutdialog = nullptr;
+  if (easydialog) easydialog->Free();
+  easydialog = nullptr;
+  if (fulldialog) fulldialog->Free();
+  fulldialog = nullptr;
   backbitmap.reset();
   pagebitmap.reset();
 }
@@ -300,3 +309,43 @@ void TMainWindow::AllClear1Click(TObject*) {
 }
 
 void TMainWindow::About1Click(TObject*) { aboutdialog->ShowModal(); }
+
+// The dialogs work on copies of the settings, which come back however the dialog is closed:
+// OK and Cancel both give a result that is not 0.
+void TMainWindow::EasyConfig1Click(TObject*) {
+  easydialog->imagewidth = imagewidth;
+  easydialog->imageheight = imageheight;
+  easydialog->jpegquality = jpegquality;
+  if (easydialog->ShowModal() != mrNone) {
+    imagewidth = easydialog->imagewidth;
+    imageheight = easydialog->imageheight;
+    jpegquality = easydialog->jpegquality;
+    UpdateSizeLabel();
+  }
+  PreviewButtonClick(this);
+}
+
+void TMainWindow::FullConfig1Click(TObject*) {
+  fulldialog->imagewidth = imagewidth;
+  fulldialog->imageheight = imageheight;
+  fulldialog->jpegquality = jpegquality;
+  fulldialog->fileprefix = fileprefix;
+  fulldialog->marginside = marginside;
+  fulldialog->margintop = margintop;
+  fulldialog->marginbottom = marginbottom;
+  fulldialog->pagestart = pagestart;
+  fulldialog->pagestep = pagestep;
+  if (fulldialog->ShowModal() != mrNone) {
+    imagewidth = fulldialog->imagewidth;
+    imageheight = fulldialog->imageheight;
+    jpegquality = fulldialog->jpegquality;
+    fileprefix = fulldialog->fileprefix;
+    marginside = fulldialog->marginside;
+    margintop = fulldialog->margintop;
+    marginbottom = fulldialog->marginbottom;
+    pagestart = fulldialog->pagestart;
+    pagestep = fulldialog->pagestep;
+    UpdateSizeLabel();
+  }
+  PreviewButtonClick(this);
+}

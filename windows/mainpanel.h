@@ -7,6 +7,8 @@
 
 #include "buttons.h"
 #include "comctrls.h"
+#include "conf_easy.h"
+#include "conf_full.h"
 #include "dialogs.h"
 #include "extctrls.h"
 #include "forms.h"
@@ -40,7 +42,7 @@ class TMainWindow : public TForm {
   TMainMenu* MainMenu1;
   TMenuItem *File1, *OpenTextfile1, *OpenBackground1, *N4, *Output1, *N1, *Exit1;
   TMenuItem *Edit10, *Copy1, *Cut1, *Paste1, *AllClear1, *N3, *Size1, *PSP1, *QVGAH1, *QVGAV1,
-      *Font1, *PurgeBackground1;
+      *Font1, *PurgeBackground1, *N2, *EasyConfig1, *FullConfig1;
   TMenuItem *Help1, *About1;
 
   // Event handlers.
@@ -55,6 +57,8 @@ class TMainWindow : public TForm {
   void About1Click(TObject* Sender);
   void OpenBackground1Click(TObject* Sender);
   void PurgeBackground1Click(TObject* Sender);
+  void EasyConfig1Click(TObject* Sender);
+  void FullConfig1Click(TObject* Sender);
   void PSP1Click(TObject* Sender);
   void SpeedButton1Click(TObject* Sender);
   void QVGAH1Click(TObject* Sender);
@@ -93,6 +97,8 @@ class TMainWindow : public TForm {
   std::unique_ptr<TBitmap> backbitmap;  // the background, or none
   TDateTime starttime = 0;
   TAboutBox* aboutdialog = nullptr;
+  TConfigEasy* easydialog = nullptr;
+  TConfigFull* fulldialog = nullptr;
 
   // Sends WM_DROPFILES to WMDropFiles, every other message to the inherited dispatch.
   void MessageMap(TMessage& Message) override;

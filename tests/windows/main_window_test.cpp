@@ -108,7 +108,8 @@ TEST_F(WindowStart, MenuHoldsTheItemsInOrderWithTheirShortcuts) {
                                       "Output\tCtrl+R", "-", "Exit\tCtrl+Q"}));
   EXPECT_EQ(texts(window->Edit10->Submenu()),
             (std::vector<std::string>{"Copy\tCtrl+C", "Cut\tCtrl+X", "Paste\tCtrl+V", "All Clear",
-                                      "-", "Output Size", "Font", "Purge Background"}));
+                                      "-", "Output Size", "Font", "Purge Background", "-",
+                                      "Easy Config", "Full Config"}));
   EXPECT_EQ(texts(window->Size1->Submenu()),
             (std::vector<std::string>{"PSP", "QVGA(H)", "QVGA(V)"}));
   EXPECT_EQ(texts(window->Help1->Submenu()), std::vector<std::string>{"About"});
