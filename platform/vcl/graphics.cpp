@@ -92,10 +92,13 @@ QImage WhiteImage(int width, int height) {
 
 TBitmap::TBitmap() = default;
 
-TBitmap::TBitmap(const TBitmap& other) : TGraphic(), image_(other.image_) {}
+TBitmap::TBitmap(const TBitmap& other)
+    : TGraphic(), image_(other.image_), width_(other.width_), height_(other.height_) {}
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
   image_ = other.image_;
+  width_ = other.width_;
+  height_ = other.height_;
   return *this;
 }
 
@@ -103,7 +106,9 @@ void TBitmap::SetSize(int width, int height) {
   if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
     throw EInvalidGraphic(Format("Bitmap size %d x %d is out of range: each side must be 0 to %d",
                                  width, height, kMaxSide));
-  if (width == image_.width() && height == image_.height()) return;
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
   QImage resized = WhiteImage(width, height);
   if (!image_.isNull() && !resized.isNull()) {
     QPainter painter(&resized);
@@ -123,10 +128,14 @@ void TBitmap::CopyPixels(TBitmap& spare, const TBitmap& source) {
   } else {
     image_ = from;
   }
+  width_ = source.width_;
+  height_ = source.height_;
 }
 
 void TBitmap::Assign(const TGraphic& graphic) {
   image_ = graphic.Image().convertToFormat(QImage::Format_RGB32);
+  width_ = image_.width();
+  height_ = image_.height();
 }
 
 TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {}

@@ -75,8 +75,8 @@ class TGraphic {
  public:
   virtual ~TGraphic() = default;
   virtual const QImage& Image() const = 0;
-  int Width() const { return Image().width(); }
-  int Height() const { return Image().height(); }
+  virtual int Width() const { return Image().width(); }
+  virtual int Height() const { return Image().height(); }
 };
 
 // Draws on an image it does not own. Text is measured and drawn one string at a time with
@@ -118,9 +118,12 @@ class TBitmap : public TGraphic {
   const QImage& Image() const override { return image_; }
   TCanvas* Canvas() { return &canvas_; }
 
+  // The size is kept as set, also while one side is 0 and there are no pixels.
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   // Sides outside 0..8192 are refused with EInvalidGraphic.
-  void SetWidth(int width) { SetSize(width, image_.height()); }
-  void SetHeight(int height) { SetSize(image_.width(), height); }
+  void SetWidth(int width) { SetSize(width, height_); }
+  void SetHeight(int height) { SetSize(width_, height); }
   void SetSize(int width, int height);
   void Assign(const TGraphic& graphic);
 
@@ -130,6 +133,7 @@ class TBitmap : public TGraphic {
 
  private:
   QImage image_;
+  int width_ = 0, height_ = 0;
   TCanvas canvas_{&image_};
 };
 

@@ -17,7 +17,7 @@ std::vector<unsigned char> TJPEGImage::SaveToBytes() const {
 
 void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
   const std::vector<unsigned char> bytes = SaveToBytes();
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "wb"), &std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(SystemFileName(fileName).c_str(), "wb"), &std::fclose);
   if (!file)
     throw EFCreateError(Format("Cannot create file \"%s\". %s", fileName.c_str(),
                                std::strerror(errno)));
@@ -29,7 +29,7 @@ void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
 
 void TJPEGImage::LoadFromFile(const AnsiString& fileName) {
   try {
-    image_ = pw::DecodeJpegFile(fileName);
+    image_ = pw::DecodeJpegFile(SystemFileName(fileName));
   } catch (const pw::JpegError& e) {
     throw EInvalidGraphic(Format("%s: %s", fileName.c_str(), e.what()));
   }

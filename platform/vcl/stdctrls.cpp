@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,12 +47,12 @@ std::string SystemErrorText() { return std::strerror(errno); }
 // The whole file, read while holding a shared lock, so that a writer holding the lock
 // keeps us out.
 std::string ReadWholeFile(const AnsiString& fileName) {
-  const QByteArray path = QFile::encodeName(ToWidget(fileName));
+  const std::string path = SystemFileName(fileName);
   auto fail = [&](const char* what) {
     return EFOpenError(
         Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), SystemErrorText().c_str()));
   };
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw fail("open");
   struct Closer {
     int fd;

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <limits>
 
+#include <QFile>
+
 #include "cp932.h"
 
 AnsiString Format(const char* format, ...) {
@@ -91,6 +93,10 @@ TMbcsByteType ByteType(std::string_view text, std::size_t index) {
   return type;
 }
 
+std::string SystemFileName(const AnsiString& fileName) {
+  return QFile::encodeName(pw::cp932::ToUnicode(fileName)).toStdString();
+}
+
 namespace {
 
 constexpr double kUnixEpochDays = 25569.0;  // 1970-01-01 as a date-time
@@ -162,5 +168,5 @@ int FileSetDate(const AnsiString& fileName, std::int32_t fileDate) {
   times[0].tv_nsec = UTIME_OMIT;  // the access time stays
   times[1].tv_sec = t;
   times[1].tv_nsec = 0;
-  return utimensat(AT_FDCWD, fileName.c_str(), times, 0) == 0 ? 0 : errno;
+  return utimensat(AT_FDCWD, SystemFileName(fileName).c_str(), times, 0) == 0 ? 0 : errno;
 }

@@ -51,6 +51,9 @@ enum TMbcsByteType { mbSingleByte, mbLeadByte, mbTrailByte };
 // The byte type of the byte at the 1-based index, in the system's code page.
 TMbcsByteType ByteType(std::string_view text, std::size_t index);
 
+// The name the system's file calls take for a file name in the code page.
+std::string SystemFileName(const AnsiString& fileName);
+
 // The current local date and time.
 TDateTime Now();
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second);

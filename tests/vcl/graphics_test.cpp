@@ -109,6 +109,15 @@ TEST(Bitmap, NewAreaIsWhiteAndContentKept) {
   EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect(0, 0, 4, 4));
 }
 
+TEST(Bitmap, KeepsItsSizeWhileOneSideIsZero) {
+  TBitmap bitmap;
+  bitmap.SetWidth(480);
+  EXPECT_EQ(bitmap.Width(), 480);
+  bitmap.SetHeight(272);
+  EXPECT_EQ(bitmap.Image().size(), QSize(480, 272));
+  EXPECT_EQ(bitmap.Image().pixel(479, 271), qRgb(255, 255, 255));
+}
+
 TEST(Bitmap, RefusesSidesItCannotMake) {
   TBitmap bitmap;
   for (const auto& [w, h] : std::vector<std::pair<int, int>>{{-1, 5}, {5, -1}, {8193, 1}, {1, 100000}})

@@ -46,7 +46,9 @@ TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
     const QImage& image = picture.Bitmap()->Image();
     ASSERT_EQ(image.size(), QSize(c.width, c.height));
     EXPECT_EQ(image.pixel(c.red.right(), c.red.bottom()), qRgb(255, 0, 0));
-    if (c.height > c.red.height()) EXPECT_EQ(image.pixel(0, c.red.bottom() + 1), qRgb(255, 255, 255));
+    if (c.height > c.red.height()) {
+      EXPECT_EQ(image.pixel(0, c.red.bottom() + 1), qRgb(255, 255, 255));
+    }
   }
 }
 
@@ -151,6 +153,23 @@ TEST_F(SaveJpegTest, AStartTimeOutsideTheFileDateRangeLeavesTheWriteTime) {
   struct stat st{};
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   EXPECT_GE(st.st_mtime, before - 1);
+}
+
+TEST_F(SaveJpegTest, NamesInTheCodePageReachTheFileSystemAsItsOwn) {
+  const AnsiString folder = folder_.string() + "/" + pw::cp932::FromUnicode("出力");
+  fs::create_directory(folder_ / "出力");
+  const AnsiString name = OutputFileName(folder, pw::cp932::FromUnicode("本"), 1);
+  SaveJpeg(Blank(8, 8), 80, EncodeDateTime(2020, 1, 2, 3, 4, 6), name);
+  const fs::path onDisk = folder_ / "出力" / "本001.jpg";
+  ASSERT_TRUE(fs::exists(onDisk));
+  struct stat st{};
+  ASSERT_EQ(::stat(onDisk.c_str(), &st), 0);
+  std::tm local{};
+  localtime_r(&st.st_mtime, &local);
+  EXPECT_EQ(local.tm_year + 1900, 2020);
+  TJPEGImage loaded;
+  loaded.LoadFromFile(name);
+  EXPECT_EQ(loaded.Width(), 8);
 }
 
 TEST_F(SaveJpegTest, AFileThatCannotBeCreatedNamesIt) {

@@ -143,7 +143,9 @@ TEST(PageLayout, SuccessivePagesUseTheTextUp) {
     ASSERT_LT(rest.Length(), before);
     consumed += before - rest.Length();
     // Each page draws three lines: the page is full after the third advance.
-    if (!rest.IsEmpty()) EXPECT_EQ(canvas.draws.size(), 1u + 3 * 4);
+    if (!rest.IsEmpty()) {
+      EXPECT_EQ(canvas.draws.size(), 1u + 3 * 4);
+    }
   }
   EXPECT_EQ(consumed, text.size());
   EXPECT_EQ(pages, 67);
