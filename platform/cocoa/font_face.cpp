@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "ink_bounds.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -99,22 +101,13 @@ GlyphMask FontFace::Render(char16_t unit, int phase) const {
   painter.drawText(QPointF(pad + phase / static_cast<double>(kPenPhases), baseline), text);
   painter.end();
 
-  int minX = width, minY = height, maxX = -1, maxY = -1;
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      if (qAlpha(row[x]) == 0) continue;
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
-    }
-  }
-  if (maxX < 0) return mask;
+  const QRect ink = pw::InkBounds(canvas);
+  if (ink.isEmpty()) return mask;
+  const int minX = ink.left(), minY = ink.top();
   mask.left = minX - pad;
   mask.top = minY - baseline;
-  mask.width = maxX - minX + 1;
-  mask.height = maxY - minY + 1;
+  mask.width = ink.width();
+  mask.height = ink.height();
   mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
   for (int y = 0; y < mask.height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(minY + y));

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "cp932.h"
+#include "ink_bounds.h"
 
 namespace pw {
 
@@ -58,23 +59,12 @@ Glyph GlyphCache::Render(const TFont& font, const std::string& text) {
   painter.end();
 
   // Keep only the rows and columns that hold ink.
-  int minX = canvas.width(), minY = canvas.height(), maxX = -1, maxY = -1;
-  for (int y = 0; y < canvas.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-    for (int x = 0; x < canvas.width(); ++x) {
-      if (qAlpha(row[x]) == 0) continue;
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
-    }
-  }
-  if (maxX < 0) return glyph;
-  glyph.ink = canvas.copy(minX, minY, maxX - minX + 1, maxY - minY + 1)
-                  .convertToFormat(QImage::Format_Alpha8);
+  const QRect ink = InkBounds(canvas);
+  if (ink.isEmpty()) return glyph;
+  glyph.ink = canvas.copy(ink).convertToFormat(QImage::Format_Alpha8);
   glyph.color = ColorToQColor(font.Color).rgb();
-  glyph.left = minX - pad;
-  glyph.top = minY - pad;
+  glyph.left = ink.left() - pad;
+  glyph.top = ink.top() - pad;
   return glyph;
 }
 
