@@ -1,9 +1,13 @@
 #include "qt_dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "application.h"
 #include "cp932.h"
@@ -57,6 +61,56 @@ class FolderDialog : public QFileDialog {
   bool allowCreate_;
   std::function<bool(const AnsiString&)> accept_;
 };
+
+// Qt's font dialog with its effects (underline, strike-out) and a colour button beside them,
+// since the page font carries a colour too.
+class FontEffectsDialog : public QDialog {
+ public:
+  FontEffectsDialog(QWidget* parent, const QFont& font, const QColor& color)
+      : QDialog(parent), color_(color) {
+    setWindowTitle(QFontDialog::tr("Select Font"));
+    fonts_ = new QFontDialog(font, this);
+    fonts_->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+    fonts_->setWindowFlags(Qt::Widget);
+    colorButton_ = new QPushButton(this);
+    connect(colorButton_, &QPushButton::clicked, this, [this] {
+      const QColor picked = QColorDialog::getColor(color_, this);
+      if (picked.isValid()) SetColor(picked);
+    });
+    SetColor(color);
+    colorChanged_ = false;
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fonts_);
+    layout->addWidget(colorButton_, 0, Qt::AlignLeft);
+    layout->addWidget(buttons);
+  }
+
+  QFont Font() const { return fonts_->currentFont(); }
+  bool ColorChanged() const { return colorChanged_; }
+  QColor Color() const { return color_; }
+
+ private:
+  void SetColor(const QColor& color) {
+    color_ = color;
+    colorChanged_ = true;
+    QPixmap swatch(16, 16);
+    swatch.fill(color);
+    colorButton_->setIcon(swatch);
+    colorButton_->setText(QColorDialog::tr("Color") + QStringLiteral("..."));
+  }
+
+  QFontDialog* fonts_;
+  QPushButton* colorButton_;
+  QColor color_;
+  bool colorChanged_ = false;
+};
+
+TColor FromQColor(const QColor& color) {
+  return static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
+}
 
 }  // namespace
 
@@ -117,11 +171,11 @@ bool QtDialogs::OpenFile(const AnsiString& filter, AnsiString& fileName) {
 
 bool QtDialogs::ChooseFont(TFont& font) {
   const QFont offered = DialogFont(font);
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, offered, DialogParent(), QString(),
-                                            QFontDialog::DontUseNativeDialog);
-  if (ok) TakeDialogFont(chosen, offered, font);
-  return ok;
+  FontEffectsDialog dialog(DialogParent(), offered, ColorToQColor(font.Color));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TakeDialogFont(dialog.Font(), offered, font);
+  if (dialog.ColorChanged()) font.Color = FromQColor(dialog.Color());
+  return true;
 }
 
 bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,

@@ -2,8 +2,12 @@
 // folder chooser's questions and creation, and files dropped on a window.
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include "dialogs.h"
@@ -63,6 +67,37 @@ TEST(FontDialog, ConfirmingWithoutAChangeKeepsTheFontAsItWas) {
   EXPECT_EQ(kept.Height(), -16);
   EXPECT_EQ(kept.Style, static_cast<TFontStyles>(fsBold));
   EXPECT_EQ(kept.Charset, SHIFTJIS_CHARSET);
+}
+
+TEST(FontDialog, TheRealDialogOffersAColourBesideTheEffects) {
+  TFont font;
+  font.Name = "ＭＳ Ｐゴシック";
+  font.SetHeight(-12);
+  // Should the steps below miss a dialog, it is closed rather than left to hang the test.
+  QTimer::singleShot(5000, [] {
+    if (QWidget* open = QApplication::activeModalWidget()) open->close();
+  });
+  QTimer::singleShot(0, [] {
+    QWidget* fontDialog = QApplication::activeModalWidget();
+    ASSERT_NE(fontDialog, nullptr);
+    QPushButton* color = nullptr;
+    for (auto* button : fontDialog->findChildren<QPushButton*>())
+      if (button->text().startsWith("Color")) color = button;
+    ASSERT_NE(color, nullptr);
+    QTimer::singleShot(0, [] {
+      auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(picker, nullptr);
+      picker->setCurrentColor(QColor(255, 0, 0));
+      picker->accept();
+    });
+    color->click();  // the colour picker runs and is answered above
+    fontDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  pw::vcl::QtDialogs real;
+  ASSERT_TRUE(real.ChooseFont(font));
+  EXPECT_EQ(font.Color, 0x0000FF);
+  EXPECT_EQ(font.Name, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(font.Height(), -12);
 }
 
 TEST(FontDialog, ExecuteChangesTheDialogsOwnFont) {
