@@ -74,9 +74,12 @@ TEST(FontDialog, TheRealDialogOffersAColourBesideTheEffects) {
   font.Name = "ＭＳ Ｐゴシック";
   font.SetHeight(-12);
   // Should the steps below miss a dialog, it is closed rather than left to hang the test.
-  QTimer::singleShot(5000, [] {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
     if (QWidget* open = QApplication::activeModalWidget()) open->close();
   });
+  guard.start(5000);
   QTimer::singleShot(0, [] {
     QWidget* fontDialog = QApplication::activeModalWidget();
     ASSERT_NE(fontDialog, nullptr);
