@@ -1,5 +1,5 @@
 // Renders a window as it is drawn on the screen to a PNG file, so that a person can look at
-// it: into the folder PW_RENDER_DIR names when it is set, else into the tests' temporary
+// it: into the folder PAGEWRIGHT_SCREENS names when it is set, else into the tests' temporary
 // folder.
 #pragma once
 
@@ -17,12 +17,16 @@
 namespace pw::test {
 
 // The path written, or empty when it could not be written.
-inline std::string SaveWindowPng(QWidget* window, const std::string& name) {
-  const char* dir = std::getenv("PW_RENDER_DIR");
+inline std::string SaveImagePng(const QImage& image, const std::string& name) {
+  const char* dir = std::getenv("PAGEWRIGHT_SCREENS");
   const std::filesystem::path folder = dir && *dir ? dir : testing::TempDir();
   std::filesystem::create_directories(folder);
   const std::string path = (folder / (name + ".png")).string();
-  return window->grab().save(QString::fromStdString(path), "PNG") ? path : std::string();
+  return image.save(QString::fromStdString(path), "PNG") ? path : std::string();
+}
+
+inline std::string SaveWindowPng(QWidget* window, const std::string& name) {
+  return SaveImagePng(window->grab().toImage(), name);
 }
 
 // Saves the shown window under the name and checks the picture: the size given, and

@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "main_window_fixture.h"
+#include "window_png.h"
 #include "program_icon.h"
 
 namespace pw::test {
@@ -158,16 +159,11 @@ TEST(WindowExit, ExitEndsTheEventLoopAndFreesTheWindowAndWhatItOwns) {
 }
 
 // Pictures of the window, after start and after a preview of a Japanese text, and of the
-// About box, written to $PAGEWRIGHT_SCREENS (or screens/ beside the test program) for a
-// person to look at.
+// About box, for a person to look at.
 TEST_F(WindowStart, PicturesOfTheWindow) {
-  const QString folder = qEnvironmentVariableIsSet("PAGEWRIGHT_SCREENS")
-                             ? qEnvironmentVariable("PAGEWRIGHT_SCREENS")
-                             : QCoreApplication::applicationDirPath() + "/screens";
-  QDir().mkpath(folder);
   RunFor(50);
   const QImage start = window->Widget()->grab().toImage();
-  EXPECT_TRUE(start.save(folder + "/folimo-start.png"));
+  EXPECT_FALSE(SaveImagePng(start, "folimo-start").empty());
   const QPoint preview = window->mainscreen->Widget()->mapTo(window->Widget(), QPoint(0, 0));
   EXPECT_TRUE(AllWhite(start, QRect(preview, QSize(480, 272))));
 
@@ -177,12 +173,12 @@ TEST_F(WindowStart, PicturesOfTheWindow) {
   window->PreviewButtonClick(window);
   RunFor(50);
   const QImage shown = window->Widget()->grab().toImage();
-  EXPECT_TRUE(shown.save(folder + "/folimo-preview.png"));
+  EXPECT_FALSE(SaveImagePng(shown, "folimo-preview").empty());
   EXPECT_FALSE(AllWhite(shown, QRect(preview + QPoint(2, 2), QSize(60, 11)))) << "the header";
   EXPECT_FALSE(AllWhite(shown, QRect(preview + QPoint(2, 16), QSize(200, 12)))) << "the text";
 
   dialogs.Modal([&](TForm& about) {
-    EXPECT_TRUE(about.Widget()->grab().toImage().save(folder + "/folimo-about.png"));
+    EXPECT_FALSE(SaveWindowPng(about.Widget(), "folimo-about").empty());
     about.SetModalResult(mrOk);
   });
   window->About1Click(window);
