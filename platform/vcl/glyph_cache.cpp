@@ -5,6 +5,7 @@
 
 #include "cp932.h"
 #include "ink_bounds.h"
+#include "pixel_blend.h"
 
 namespace pw {
 
@@ -61,27 +62,11 @@ Glyph GlyphCache::Render(const TFont& font, const std::string& text) {
   // Keep only the rows and columns that hold ink.
   const QRect ink = InkBounds(canvas);
   if (ink.isEmpty()) return glyph;
-  glyph.ink = canvas.copy(ink).convertToFormat(QImage::Format_Alpha8);
-  glyph.color = ColorToQColor(font.Color).rgb();
+  glyph.ink = canvas.copy(ink);
   glyph.left = ink.left() - pad;
   glyph.top = ink.top() - pad;
   return glyph;
 }
-
-namespace {
-
-// c over d at coverage a (1..254), each channel (c * a + d * (255 - a)) / 255 rounded; red and
-// blue share one multiplication in two 16-bit lanes.
-inline QRgb Lerp(QRgb c, QRgb d, unsigned a) {
-  const unsigned ia = 255 - a;
-  unsigned rb = (c & 0xFF00FF) * a + (d & 0xFF00FF) * ia;
-  unsigned g = (c & 0x00FF00) * a + (d & 0x00FF00) * ia;
-  rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-  g = ((g + ((g >> 8) & 0xFF00) + 0x8000) >> 8) & 0xFF00;
-  return 0xFF000000 | rb | g;
-}
-
-}  // namespace
 
 void BlendGlyph(QImage& target, int x, int y, const Glyph& glyph) {
   if (glyph.ink.isNull()) return;
@@ -90,19 +75,12 @@ void BlendGlyph(QImage& target, int x, int y, const Glyph& glyph) {
   const int x1 = std::min(target.width(), left + glyph.ink.width());
   const int y1 = std::min(target.height(), top + glyph.ink.height());
   if (x0 >= x1 || y0 >= y1) return;
-  uchar* const targetBits = target.bits();
-  const qsizetype targetStride = target.bytesPerLine();
-  const uchar* const inkBits = glyph.ink.constBits();
-  const qsizetype inkStride = glyph.ink.bytesPerLine();
-  const QRgb color = glyph.color | 0xFF000000;
+  uchar* const bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   for (int ty = y0; ty < y1; ++ty) {
-    auto* dst = reinterpret_cast<QRgb*>(targetBits + ty * targetStride);
-    const uchar* coverage = inkBits + (ty - top) * inkStride - left;
-    for (int tx = x0; tx < x1; ++tx) {
-      const unsigned a = coverage[tx];
-      if (a == 0) continue;
-      dst[tx] = a == 255 ? color : Lerp(color, dst[tx], a);
-    }
+    auto* dst = reinterpret_cast<quint32*>(bits + ty * stride);
+    const auto* src = reinterpret_cast<const quint32*>(glyph.ink.constScanLine(ty - top)) - left;
+    BlendPremultipliedRun(dst + x0, src + x0, x1 - x0);
   }
 }
 

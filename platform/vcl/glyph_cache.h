@@ -15,8 +15,7 @@ struct Glyph {
   int advance = 0;     // whole pixels
   int left = 0;        // where the ink's top-left lies from the cell's top-left
   int top = 0;
-  QImage ink;          // coverage, 8 bits a pixel; empty for a string with no ink
-  QRgb color = 0;      // the font's colour, which the coverage lays over the target
+  QImage ink;          // premultiplied ARGB in the font's colour; empty when there is no ink
 };
 
 class GlyphCache {
@@ -37,7 +36,8 @@ class GlyphCache {
   const Glyph* lastGlyph_ = nullptr;  // stays valid: map nodes do not move
 };
 
-// Source-over blend of a glyph's ink with the cell's top-left at (x, y), cut at the edges.
+// Source-over blend of a glyph's ink with the cell's top-left at (x, y), cut at the edges;
+// the target holds 32-bit pixels.
 void BlendGlyph(QImage& target, int x, int y, const Glyph& glyph);
 
 }  // namespace pw
