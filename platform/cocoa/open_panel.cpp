@@ -1,0 +1,87 @@
+#include "open_panel.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+
+#include "timer.h"
+
+namespace pw::cocoa {
+namespace {
+
+PanelSeam* current = nullptr;
+
+// Holds the accessory view inside the dialog while it lives, and gives it back as it was.
+class BorrowedView {
+ public:
+  BorrowedView(QWidget* view, QFileDialog& dialog) : view_(view) {
+    if (!view_) return;
+    parent_ = view_->parentWidget();
+    hidden_ = view_->isHidden();
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    view_->setParent(&dialog);
+    if (grid) grid->addWidget(view_, grid->rowCount(), 0, 1, grid->columnCount());
+    view_->show();
+  }
+  ~BorrowedView() {
+    if (!view_) return;
+    view_->setParent(parent_);
+    view_->setHidden(hidden_);
+  }
+  BorrowedView(const BorrowedView&) = delete;
+  BorrowedView& operator=(const BorrowedView&) = delete;
+
+ private:
+  QWidget* view_;
+  QWidget* parent_ = nullptr;
+  bool hidden_ = true;
+};
+
+}  // namespace
+
+PanelSeam& Panels() {
+  static QtPanels real;
+  return current ? *current : real;
+}
+
+ScopedPanels::ScopedPanels(PanelSeam& seam) : previous_(current) { current = &seam; }
+ScopedPanels::~ScopedPanels() { current = previous_; }
+
+bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) {
+  QWidget* parent = QApplication::activeModalWidget();
+  if (!parent) parent = QApplication::activeWindow();
+  QFileDialog dialog(parent);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  const bool folders = request.canChooseDirectories && !request.canChooseFiles;
+  dialog.setFileMode(folders ? QFileDialog::Directory : QFileDialog::ExistingFile);
+  if (folders) dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
+  if (!request.anyType) {
+    QStringList patterns;
+    for (const NSString& type : request.types) patterns += QStringLiteral("*.") + type.qString();
+    dialog.setNameFilter(patterns.join(u' '));
+  }
+  // Declared after the dialog, so that the view is given back before the dialog goes.
+  BorrowedView accessory(request.accessoryView ? request.accessoryView->widget() : nullptr,
+                         dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  chosen = NSString(dialog.selectedFiles().first());
+  return true;
+}
+
+}  // namespace pw::cocoa
+
+std::shared_ptr<NSOpenPanel> NSOpenPanel::openPanel() {
+  return std::shared_ptr<NSOpenPanel>(new NSOpenPanel);
+}
+
+NSInteger NSOpenPanel::runModalForTypes(const std::vector<NSString>* types) {
+  request_.anyType = types == nullptr;
+  request_.types = types ? *types : std::vector<NSString>();
+  const NSModalScope modal;
+  NSString chosen;
+  if (!pw::cocoa::Panels().RunOpenPanel(request_, chosen)) return NSCancelButton;
+  filename_ = chosen;
+  return NSOKButton;
+}

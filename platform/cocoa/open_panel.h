@@ -1,0 +1,77 @@
+// Open panels that choose one file or one folder, with an accessory view shown inside them.
+// Every panel is shown through one seam: the program gets a real Qt file dialog, a test
+// answers from a script. While a panel is open the event loop leaves its default mode, so
+// no timer fires.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "controls.h"
+#include "object.h"
+
+enum : NSInteger { NSCancelButton = 0, NSOKButton = 1 };
+
+// What a panel is asked to show.
+struct NSOpenPanelRequest {
+  bool canChooseFiles = true;
+  bool canChooseDirectories = false;
+  bool canCreateDirectories = false;
+  NSView* accessoryView = nullptr;  // shown inside the panel while it is open; none: nothing
+  bool anyType = true;              // false: only files whose extension is among types
+  std::vector<NSString> types;
+};
+
+class NSOpenPanel : public NSObject {
+ public:
+  static std::shared_ptr<NSOpenPanel> openPanel();
+
+  void setCanChooseFiles(bool can) { request_.canChooseFiles = can; }
+  void setCanChooseDirectories(bool can) { request_.canChooseDirectories = can; }
+  void setCanCreateDirectories(bool can) { request_.canCreateDirectories = can; }
+  void setAccessoryView(NSView* view) { request_.accessoryView = view; }
+
+  // Shows the panel modally; nil types: any file. NSOKButton when the user confirms a choice,
+  // NSCancelButton otherwise.
+  NSInteger runModalForTypes(const std::vector<NSString>* types);
+  // The full path of the choice confirmed last; empty before.
+  NSString filename() const { return filename_; }
+
+ private:
+  NSOpenPanel() = default;
+  NSOpenPanelRequest request_;
+  NSString filename_;
+};
+
+namespace pw::cocoa {
+
+class PanelSeam {
+ public:
+  virtual ~PanelSeam() = default;
+  // Shows the panel the request describes; on true, chosen holds the full path confirmed.
+  virtual bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) = 0;
+};
+
+// The seam in force: the real panels unless a ScopedPanels is alive.
+PanelSeam& Panels();
+
+// Puts a seam in force for its own lifetime.
+class ScopedPanels {
+ public:
+  explicit ScopedPanels(PanelSeam& seam);
+  ~ScopedPanels();
+  ScopedPanels(const ScopedPanels&) = delete;
+  ScopedPanels& operator=(const ScopedPanels&) = delete;
+
+ private:
+  PanelSeam* previous_;
+};
+
+// The real panels: Qt's own file dialog (the same everywhere), with the accessory view taken
+// into it below the file list while it is open and given back to its window afterwards.
+class QtPanels : public PanelSeam {
+ public:
+  bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
+};
+
+}  // namespace pw::cocoa

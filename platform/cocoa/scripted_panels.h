@@ -1,0 +1,45 @@
+// Answers for the open panels from a script, for tests: while one is alive, every panel the
+// program shows takes the next answer given here and is written down in `shown`.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "open_panel.h"
+
+namespace pw::cocoa {
+
+class ScriptedPanels : public PanelSeam {
+ public:
+  // What the user does inside the open panel before answering, given its accessory view
+  // (none when it has none), e.g. choose an encoding or type a prefix.
+  using Inside = std::function<void(NSView* accessory)>;
+
+  // Answers, taken in the order the program asks for them.
+  ScriptedPanels& Choose(const NSString& path, Inside inside = {});  // confirms this path
+  ScriptedPanels& Cancel(Inside inside = {});
+
+  // One line per panel: "open files", "open folders" or "open files and folders", then
+  // " +create" when it can make folders, " +accessory" when it shows an accessory view and
+  // " types a,b" when it takes only some types; a panel for which no answer was next is
+  // "unexpected <line>" and is cancelled.
+  std::vector<std::string> shown;
+  bool AllAnswered() const { return answers_.empty(); }
+
+  bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
+
+  static std::string Describe(const NSOpenPanelRequest& request);
+
+ private:
+  struct Step {
+    bool confirm = true;
+    NSString path;
+    Inside inside;
+  };
+  std::deque<Step> answers_;
+  ScopedPanels scope_{*this};
+};
+
+}  // namespace pw::cocoa

@@ -1,0 +1,84 @@
+#include "text_view.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The text as the view shows it: every CR, LF, CR LF and LF CR as one LF.
+QString Shown(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      shown += c;
+      continue;
+    }
+    shown += u'\n';
+    if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c)
+      ++i;
+  }
+  return shown;
+}
+
+}  // namespace
+
+NSTextView::NSTextView(QWidget* parent) : NSView(new QPlainTextEdit(parent)) {
+  textEdit()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QObject::connect(textEdit(), &QPlainTextEdit::textChanged, textEdit(), [this] {
+    if (!setting_) edited_ = true;
+  });
+  setFont(nullptr);
+  textColor_ = NSColor::blackColor();
+  backgroundColor_ = NSColor::whiteColor();
+  ShowColors();
+}
+
+QPlainTextEdit* NSTextView::textEdit() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+NSString NSTextView::string() const {
+  if (edited_) {
+    string_ = NSString(textEdit()->toPlainText());
+    edited_ = false;
+  }
+  return string_;
+}
+
+void NSTextView::setString(const NSString& text) {
+  string_ = text;
+  setting_ = true;
+  textEdit()->setPlainText(Shown(text.qString()));
+  setting_ = false;
+  edited_ = false;
+}
+
+void NSTextView::setFont(std::shared_ptr<const NSFont> font) {
+  font_ = font ? std::move(font) : NSFont::systemFontOfSize(12);
+  textEdit()->setFont(font_->qFont());
+}
+
+void NSTextView::setTextColor(std::shared_ptr<const NSColor> color) {
+  textColor_ = std::move(color);
+  ShowColors();
+}
+
+void NSTextView::setBackgroundColor(std::shared_ptr<const NSColor> color) {
+  backgroundColor_ = std::move(color);
+  ShowColors();
+}
+
+void NSTextView::ShowColors() {
+  QPalette palette = textEdit()->palette();
+  palette.setColor(QPalette::Text, textColor_ ? textColor_->qColor() : QColor(Qt::black));
+  palette.setColor(QPalette::Base,
+                   backgroundColor_ ? backgroundColor_->qColor() : QColor(Qt::white));
+  textEdit()->setPalette(palette);
+}
+
+NSDictionary NSTextView::typingAttributes() const {
+  NSMutableDictionary attributes;
+  attributes.setObject_forKey(*font_, NSFontAttributeName);
+  if (textColor_) attributes.setObject_forKey(*textColor_, NSForegroundColorAttributeName);
+  return attributes;
+}

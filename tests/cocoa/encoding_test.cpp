@@ -1,0 +1,86 @@
+// Text encodings: the list with its names, and decoding bytes in each encoding.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "string_encoding.h"
+
+namespace {
+
+std::shared_ptr<NSString> Decode(const QByteArray& bytes, NSStringEncoding encoding) {
+  return NSString_initWithData_encoding(NSData(bytes), encoding);
+}
+
+TEST(StringEncodingTest, ListEndsWithZeroHasNamesAndMacJapanese) {
+  const NSStringEncoding* list = NSString_availableStringEncodings();
+  std::set<NSStringEncoding> seen;
+  for (; *list != 0; ++list) {
+    EXPECT_TRUE(seen.insert(*list).second) << *list;
+    EXPECT_GT(NSString_localizedNameOfStringEncoding(*list).length(), 0u) << *list;
+  }
+  EXPECT_TRUE(seen.count(kMacJapaneseStringEncoding));
+  EXPECT_EQ(NSString_localizedNameOfStringEncoding(kMacJapaneseStringEncoding),
+            NSString("Japanese (Mac OS)"));
+  EXPECT_EQ(NSString_localizedNameOfStringEncoding(0x12345), NSString());
+  EXPECT_EQ(NSString_availableStringEncodings(), NSString_availableStringEncodings());
+}
+
+// Every listed encoding decodes a text of its own, and refuses bytes that are not valid in it
+// where it has such bytes.
+TEST(StringEncodingTest, EachEncodingDecodes) {
+  const struct {
+    NSStringEncoding encoding;
+    QByteArray bytes;
+    const char16_t* text;
+    QByteArray invalid;  // empty: every byte sequence is valid
+  } cases[] = {
+      {NSUTF8StringEncoding, "\xE3\x81\x82\r\nA", u"\u3042\r\nA", "\xE3\x81"},
+      {kMacJapaneseStringEncoding, "\x82\xA0\x5C\x0D\x0A", u"\u3042\u00A5\r\n", "\x82\x20"},
+      {NSShiftJISStringEncoding, "\x82\xA0\x5C\x87\x40", u"\u3042\\\u2460", "\x82\x20"},
+      {NSJapaneseEUCStringEncoding, "\xA4\xA2x", u"\u3042x", "\xA4"},
+      {NSISO2022JPStringEncoding, "\x1B$B$\"\x1B(Bx", u"\u3042x", "\x1B$B$"},
+      {NSUnicodeStringEncoding, QByteArray("\xFF\xFE\x42\x30\x0A\x00", 6), u"\u3042\n",
+       QByteArray("\x00", 1)},
+      {NSUTF16BigEndianStringEncoding, QByteArray("\x30\x42\x00\x41", 4), u"\u3042A",
+       QByteArray("\xD8\x00\x00\x41", 4)},
+      {NSUTF16LittleEndianStringEncoding, QByteArray("\x42\x30\x41\x00", 4), u"\u3042A",
+       QByteArray("\x41", 1)},
+      {NSUTF32StringEncoding, QByteArray("\x00\x00\x30\x42", 4), u"\u3042",
+       QByteArray("\x00\x11\x00\x00", 4)},
+      {NSASCIIStringEncoding, "abc\r", u"abc\r", "ab\x80"},
+      {NSMacOSRomanStringEncoding, "\x8A\xA5", u"\u00E4\u2022", {}},
+      {NSISOLatin1StringEncoding, "\xE4\xFF", u"\u00E4\u00FF", {}},
+      {NSWindowsCP1252StringEncoding, "\x80\xE4", u"\u20AC\u00E4", "\x81"},
+      {NSISOLatin2StringEncoding, "\xB1\xE8", u"\u0105\u010D", {}},
+      {NSWindowsCP1250StringEncoding, "\x8A\xB9", u"\u0160\u0105", "\x81"},
+      {NSWindowsCP1251StringEncoding, "\xC0\xFF", u"\u0410\u044F", "\x98"},
+      {NSWindowsCP1253StringEncoding, "\xC1\xF9", u"\u0391\u03C9", "\xAA"},
+      {NSWindowsCP1254StringEncoding, "\xD0\xFE", u"\u011E\u015F", "\x81"},
+  };
+  std::set<NSStringEncoding> tested;
+  for (const auto& c : cases) {
+    tested.insert(c.encoding);
+    const std::shared_ptr<NSString> text = Decode(c.bytes, c.encoding);
+    ASSERT_NE(text, nullptr) << c.encoding;
+    EXPECT_EQ(*text, NSString(c.text)) << c.encoding;
+    EXPECT_EQ(*Decode(QByteArray(), c.encoding), NSString("")) << c.encoding;
+    if (!c.invalid.isEmpty()) {
+      EXPECT_EQ(Decode(c.invalid, c.encoding), nullptr) << c.encoding;
+    }
+  }
+  for (const NSStringEncoding* list = NSString_availableStringEncodings(); *list; ++list)
+    EXPECT_TRUE(tested.count(*list)) << "untested " << *list;
+}
+
+TEST(StringEncodingTest, AnEncodingNotListedDecodesNothing) {
+  EXPECT_EQ(Decode("abc", 0x7777), nullptr);
+}
+
+TEST(StringEncodingTest, LongTextDecodesWhole) {
+  const QByteArray bytes = QByteArray("\x82\xA0", 2).repeated(50000);
+  const std::shared_ptr<NSString> text = Decode(bytes, kMacJapaneseStringEncoding);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->length(), 50000u);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Open panels through the seam: scripted answers for tests, and the real Qt dialog with its
+// accessory view taken in and given back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "scripted_panels.h"
+#include "timer.h"
+
+namespace {
+
+using pw::cocoa::ScriptedPanels;
+
+TEST(OpenPanelTest, ScriptedAnswersWithTheAccessoryViewInside) {
+  QWidget window;
+  NSView accessory(new QWidget(&window));
+  ScriptedPanels panels;
+  NSView* seen = nullptr;
+  bool modal = false;
+  panels.Choose("/tmp/out", [&](NSView* view) {
+    seen = view;
+    modal = !NSRunLoopInDefaultMode();
+  });
+  panels.Cancel();
+
+  const auto folder = NSOpenPanel::openPanel();
+  folder->setCanChooseFiles(false);
+  folder->setCanChooseDirectories(true);
+  folder->setCanCreateDirectories(true);
+  folder->setAccessoryView(&accessory);
+  EXPECT_EQ(folder->runModalForTypes(nullptr), NSOKButton);
+  EXPECT_EQ(folder->filename(), NSString("/tmp/out"));
+  EXPECT_EQ(seen, &accessory);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(NSRunLoopInDefaultMode());
+
+  const auto file = NSOpenPanel::openPanel();
+  file->setCanChooseFiles(true);
+  const std::vector<NSString> types{"txt", "text"};
+  EXPECT_EQ(file->runModalForTypes(&types), NSCancelButton);
+  EXPECT_EQ(file->filename(), NSString());
+  EXPECT_EQ(file->runModalForTypes(nullptr), NSCancelButton);  // no answer left
+  EXPECT_EQ(panels.shown, (std::vector<std::string>{"open folders +create +accessory",
+                                                    "open files types txt,text",
+                                                    "unexpected open files"}));
+}
+
+TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
+  QTemporaryDir dir;
+  QWidget window;
+  auto* holder = new QWidget(&window);
+  holder->hide();
+  auto* prefix = new QLineEdit(holder);
+  NSView accessory(holder);
+
+  bool shownInside = false;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shownInside = holder->parentWidget() == dialog && holder->isVisible();
+    prefix->setText("typed inside");
+    dialog->setDirectory(dir.path());
+    static_cast<QDialog*>(dialog)->accept();  // as OK does
+  });
+  const auto panel = NSOpenPanel::openPanel();
+  panel->setCanChooseFiles(false);
+  panel->setCanChooseDirectories(true);
+  panel->setAccessoryView(&accessory);
+  EXPECT_EQ(panel->runModalForTypes(nullptr), NSOKButton);
+  EXPECT_EQ(QDir(panel->filename().qString()).canonicalPath(), QDir(dir.path()).canonicalPath()) << panel->filename().qString().toStdString();
+  EXPECT_TRUE(shownInside);
+  EXPECT_EQ(holder->parentWidget(), &window);
+  EXPECT_TRUE(holder->isHidden());
+  EXPECT_EQ(prefix->text(), QString("typed inside"));
+}
+
+}  // namespace
