@@ -142,9 +142,9 @@ float TextRenderImage::CompressionFactor(std::int32_t level) {
   }
 }
 
-void TextRenderImage::saveJpegPath_withCompress(const NSString& path, std::int32_t level) {
+bool TextRenderImage::saveJpegPath_withCompress(const NSString& path, std::int32_t level) {
   const std::shared_ptr<NSData> jpeg = jpegDataWithCompress(level);
-  if (jpeg) jpeg->writeToFile_atomically(path, true);
+  return jpeg && jpeg->writeToFile_atomically(path, true);
 }
 
 std::shared_ptr<NSData> TextRenderImage::jpegDataWithCompress(std::int32_t level) const {

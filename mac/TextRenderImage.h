@@ -36,8 +36,9 @@ class TextRenderImage : public NSImage {
                                          PageCanvas& canvas);
 
   // Writes the page as a JPEG file at path, atomically, with compression level 0 (least),
-  // 1 or 2 (most); any other level is 1. A failure leaves nothing new and reports nothing.
-  void saveJpegPath_withCompress(const NSString& path, std::int32_t level);
+  // 1 or 2 (most); any other level is 1. A failure leaves nothing new; the result tells
+  // whether the file was written.
+  bool saveJpegPath_withCompress(const NSString& path, std::int32_t level);
 
   // The JPEG bytes that saveJpegPath_withCompress writes; nil when the page has no picture.
   std::shared_ptr<NSData> jpegDataWithCompress(std::int32_t level) const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QMessageBox>
 
 #include "timer.h"
 
@@ -37,6 +38,11 @@ class BorrowedView {
   bool hidden_ = true;
 };
 
+QWidget* PanelParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
 }  // namespace
 
 PanelSeam& Panels() {
@@ -48,9 +54,7 @@ ScopedPanels::ScopedPanels(PanelSeam& seam) : previous_(current) { current = &se
 ScopedPanels::~ScopedPanels() { current = previous_; }
 
 bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) {
-  QWidget* parent = QApplication::activeModalWidget();
-  if (!parent) parent = QApplication::activeWindow();
-  QFileDialog dialog(parent);
+  QFileDialog dialog(PanelParent());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   const bool folders = request.canChooseDirectories && !request.canChooseFiles;
@@ -70,7 +74,19 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
   return true;
 }
 
+void QtPanels::RunAlert(const NSString& title, const NSString& message) {
+  QMessageBox box(QMessageBox::Warning, title.qString(), message.qString(), QMessageBox::Ok,
+                  PanelParent());
+  box.exec();
+}
+
 }  // namespace pw::cocoa
+
+NSInteger NSRunAlertPanel(const NSString& title, const NSString& message) {
+  const NSModalScope modal;
+  pw::cocoa::Panels().RunAlert(title, message);
+  return NSOKButton;
+}
 
 std::shared_ptr<NSOpenPanel> NSOpenPanel::openPanel() {
   return std::shared_ptr<NSOpenPanel>(new NSOpenPanel);

@@ -1,5 +1,5 @@
-// Open panels that choose one file or one folder, with an accessory view shown inside them.
-// Every panel is shown through one seam: the program gets a real Qt file dialog, a test
+// Open panels that choose one file or one folder, with an accessory view shown inside them,
+// and alert panels with one message and OK. Every panel is shown through one seam: the program gets a real Qt file dialog, a test
 // answers from a script. While a panel is open the event loop leaves its default mode, so
 // no timer fires.
 #pragma once
@@ -43,6 +43,9 @@ class NSOpenPanel : public NSObject {
   NSString filename_;
 };
 
+// An alert panel with the title, the message and OK, shown modally; gives NSOKButton.
+NSInteger NSRunAlertPanel(const NSString& title, const NSString& message);
+
 namespace pw::cocoa {
 
 class PanelSeam {
@@ -50,6 +53,7 @@ class PanelSeam {
   virtual ~PanelSeam() = default;
   // Shows the panel the request describes; on true, chosen holds the full path confirmed.
   virtual bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) = 0;
+  virtual void RunAlert(const NSString& title, const NSString& message) = 0;
 };
 
 // The seam in force: the real panels unless a ScopedPanels is alive.
@@ -72,6 +76,7 @@ class ScopedPanels {
 class QtPanels : public PanelSeam {
  public:
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
+  void RunAlert(const NSString& title, const NSString& message) override;
 };
 
 }  // namespace pw::cocoa

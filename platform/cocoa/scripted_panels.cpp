@@ -42,4 +42,15 @@ bool ScriptedPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& c
   return true;
 }
 
+void ScriptedPanels::RunAlert(const NSString&, const NSString& message) {
+  shown.push_back("alert " + message.qString().toStdString());
+}
+
+std::vector<std::string> ScriptedPanels::Alerts() const {
+  std::vector<std::string> alerts;
+  for (const std::string& line : shown)
+    if (line.rfind("alert ", 0) == 0) alerts.push_back(line.substr(6));
+  return alerts;
+}
+
 }  // namespace pw::cocoa

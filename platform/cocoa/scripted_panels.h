@@ -24,11 +24,13 @@ class ScriptedPanels : public PanelSeam {
   // One line per panel: "open files", "open folders" or "open files and folders", then
   // " +create" when it can make folders, " +accessory" when it shows an accessory view and
   // " types a,b" when it takes only some types; a panel for which no answer was next is
-  // "unexpected <line>" and is cancelled.
+  // "unexpected <line>" and is cancelled. An alert needs no answer: "alert <message>".
   std::vector<std::string> shown;
+  std::vector<std::string> Alerts() const;
   bool AllAnswered() const { return answers_.empty(); }
 
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
+  void RunAlert(const NSString& title, const NSString& message) override;
 
   static std::string Describe(const NSOpenPanelRequest& request);
 

@@ -44,9 +44,11 @@ TEST(OpenPanelTest, ScriptedAnswersWithTheAccessoryViewInside) {
   EXPECT_EQ(file->runModalForTypes(&types), NSCancelButton);
   EXPECT_EQ(file->filename(), NSString());
   EXPECT_EQ(file->runModalForTypes(nullptr), NSCancelButton);  // no answer left
+  EXPECT_EQ(NSRunAlertPanel("folimo-mac", "message"), NSOKButton);
   EXPECT_EQ(panels.shown, (std::vector<std::string>{"open folders +create +accessory",
                                                     "open files types txt,text",
-                                                    "unexpected open files"}));
+                                                    "unexpected open files", "alert message"}));
+  EXPECT_EQ(panels.Alerts(), std::vector<std::string>{"message"});
 }
 
 TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {

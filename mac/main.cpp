@@ -1,0 +1,6 @@
+// The program entry of folimo-mac.
+#include "application.h"
+
+int main(int argc, char* argv[]) {
+  return NSApplicationMain(argc, const_cast<const char**>(argv));
+}
