@@ -1,37 +1,13 @@
 #include "mainpanel.h"
 
-#include <QApplication>
-#include <QStyle>
-
 #include "drop_routing.h"
 #include "folder_chooser.h"
 #include "jpeg.h"
 #include "page_files.h"
 #include "page_layout.h"
+#include "window_look.h"
 
 TMainWindow* MainWindow = nullptr;
-
-namespace {
-
-TFont WindowFont() {
-  TFont font;
-  font.Name = "ＭＳ Ｐゴシック";
-  font.SetHeight(-12);
-  font.Charset = SHIFTJIS_CHARSET;
-  font.Color = clWindowText;
-  return font;
-}
-
-QImage FolderGlyph() {
-  return QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(16, 16).toImage();
-}
-
-}  // namespace
-
-int RunProgress(std::int64_t textlength, std::int64_t restlength) {
-  if (textlength <= 0) return 0;
-  return static_cast<int>((textlength - restlength) * 100 / textlength);
-}
 
 TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   // The form and its controls.
@@ -207,11 +183,10 @@ void TMainWindow::Timer1Timer(TObject*) {
   } catch (const std::exception& e) {
     // A page that cannot be made or written ends the run, rather than failing every tick.
     EndRun();
-    ShowMessage(AnsiString(e.what()) + "\nThe conversion has stopped.");
+    ShowMessage(StoppedRunMessage(e));
     return;
   }
-  // Numbers wrap around at the ends of the 32-bit range.
-  pagenumber = static_cast<int>(static_cast<unsigned>(pagenumber) + static_cast<unsigned>(pagestep));
+  pagenumber = NextPageNumber(pagenumber, pagestep);
   if (resttext.IsEmpty()) EndRun();
 }
 

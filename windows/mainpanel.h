@@ -14,6 +14,7 @@
 #include "forms.h"
 #include "menus.h"
 #include "rest_text.h"
+#include "run_report.h"
 #include "stdctrls.h"
 #include "version.h"
 
@@ -112,8 +113,5 @@ class TMainWindow : public TForm {
   // Back to idle: the timer off, the commands back, the progress bar hidden.
   void EndRun();
 };
-
-// The share of the text the earlier pages used, in whole percent; 0 for an empty text.
-int RunProgress(std::int64_t textlength, std::int64_t restlength);
 
 extern TMainWindow* MainWindow;

@@ -1,10 +1,19 @@
 #include "page_layout.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 const char kHeaderFont[] = "ＭＳ ゴシック";
 
 bool IsLineBreakPair(std::string_view pair) { return pair == "\r\n" || pair == "\n\r"; }
+
+// A place beyond the range of the canvas's coordinates lies off the page at either end.
+int CanvasCoordinate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 
@@ -20,9 +29,12 @@ void RenderPage(RestText& resttext, int pagenumber, TCanvas& canvas, const PageG
   if (userfont) canvas.Font.Assign(*userfont);
 
   const std::string_view text = resttext.View();
-  const int lineEnd = page.width - page.marginside;
-  const int pageEnd = page.height - page.marginbottom;
-  int x = page.marginside, y = page.margintop, h = 0;
+  // Positions are 64 bits, so that margins anywhere in the 32-bit range lay out without
+  // overflow.
+  const std::int64_t lineEnd = std::int64_t{page.width} - page.marginside;
+  const std::int64_t pageEnd = std::int64_t{page.height} - page.marginbottom;
+  std::int64_t x = page.marginside, y = page.margintop;
+  int h = 0;
   std::size_t pos = 0;
   bool done = false;
 
@@ -62,7 +74,7 @@ void RenderPage(RestText& resttext, int pagenumber, TCanvas& canvas, const PageG
       const TSize extent = canvas.TextExtent(character);
       const int w = extent.cx;
       h = extent.cy;
-      canvas.TextOut(x, y, character);
+      canvas.TextOut(CanvasCoordinate(x), CanvasCoordinate(y), character);
       x = x + w;
       if (x + w >= lineEnd) newLine();
     }

@@ -70,17 +70,19 @@ Glyph GlyphCache::Render(const TFont& font, const std::string& text) {
 
 void BlendGlyph(QImage& target, int x, int y, const Glyph& glyph) {
   if (glyph.ink.isNull()) return;
-  const int left = x + glyph.left, top = y + glyph.top;
-  const int x0 = std::max(0, left), y0 = std::max(0, top);
-  const int x1 = std::min(target.width(), left + glyph.ink.width());
-  const int y1 = std::min(target.height(), top + glyph.ink.height());
+  // 64 bits, so that a glyph drawn at the ends of the coordinate range is clipped, not
+  // wrapped.
+  const qint64 left = qint64{x} + glyph.left, top = qint64{y} + glyph.top;
+  const qint64 x0 = std::max<qint64>(0, left), y0 = std::max<qint64>(0, top);
+  const qint64 x1 = std::min<qint64>(target.width(), left + glyph.ink.width());
+  const qint64 y1 = std::min<qint64>(target.height(), top + glyph.ink.height());
   if (x0 >= x1 || y0 >= y1) return;
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  for (int ty = y0; ty < y1; ++ty) {
+  for (qint64 ty = y0; ty < y1; ++ty) {
     auto* dst = reinterpret_cast<quint32*>(bits + ty * stride);
     const auto* src = reinterpret_cast<const quint32*>(glyph.ink.constScanLine(ty - top)) - left;
-    BlendPremultipliedRun(dst + x0, src + x0, x1 - x0);
+    BlendPremultipliedRun(dst + x0, src + x0, static_cast<int>(x1 - x0));
   }
 }
 

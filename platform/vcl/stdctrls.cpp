@@ -182,3 +182,26 @@ void TMemo::PasteFromClipboard() { Editor()->paste(); }
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
   memo_.SetText(ReadWholeFile(fileName));
 }
+
+// ---- TStringList
+
+void TStringList::LoadFromFile(const AnsiString& fileName) {
+  const std::string bytes = ReadWholeFile(fileName);
+  const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
+  lines_.clear();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines_.emplace_back(text.substr(start, end - start));
+    start = end;
+    if (start < text.size() && text[start] == '\r') ++start;
+    if (start < text.size() && text[start] == '\n') ++start;
+  }
+}
+
+AnsiString TStringList::Text() const {
+  AnsiString text;
+  for (const AnsiString& line : lines_) text += line + "\r\n";
+  return text;
+}

@@ -1,6 +1,8 @@
-// Buttons, labels, one-line edits and the multi-line memo. Texts are bytes in the system's
-// code page; the widgets hold Unicode, converted on every read and write.
+// Buttons, labels, one-line edits, the multi-line memo and the string list. Texts are bytes in
+// the system's code page; the widgets hold Unicode, converted on every read and write.
 #pragma once
+
+#include <vector>
 
 #include "controls.h"
 
@@ -71,6 +73,21 @@ class TEdit : public TWinControl {
   void SetReadOnly(bool readOnly);
 
   QLineEdit* LineEdit() const;
+};
+
+// A list of lines loaded whole from a file and read back as one text.
+class TStringList : public TObject {
+ public:
+  // Reads the whole file as TMemoLines::LoadFromFile does and cuts its bytes, up to the first
+  // zero byte, into lines: CR LF, a lone CR and a lone LF each end a line, and a last line
+  // without an end counts too. Raises EFOpenError naming the file when it cannot be read.
+  void LoadFromFile(const AnsiString& fileName);
+  // The lines in order, each followed by CR LF.
+  AnsiString Text() const;
+  int Count() const { return static_cast<int>(lines_.size()); }
+
+ private:
+  std::vector<AnsiString> lines_;
 };
 
 class TMemo;
