@@ -15,6 +15,7 @@
 #include "application.h"
 #include "controls.h"
 #include "menu_item.h"
+#include "open_panel.h"
 #include "text_view.h"
 
 template <class T, class... Args>
@@ -97,6 +98,14 @@ MainWindow::MainWindow()
   c->spacerLarge = AddItem(spacing, Make<NSMenuItem>("Large"), c, &MainDialog::clickSpacer, 2);
   c->nombleFlag = AddItem(format, Make<NSMenuItem>("Page Number"), c, &MainDialog::clickNomble, 0,
                           NSOnState);
+  format->addSeparator();
+  // The text view's font, which the pages are drawn in.
+  QAction* font = format->addAction(QStringLiteral("Font..."));
+  font->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  QObject::connect(font, &QAction::triggered, font, [c] {
+    if (std::shared_ptr<NSFont> chosen = NSFontPanelChooseFont(*c->editArea->font()))
+      c->editArea->setFont(std::move(chosen));
+  });
 
   // The window's contents: the text on the left, the page and its settings on the right.
   auto* central = new QWidget(w);

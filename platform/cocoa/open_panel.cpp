@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -80,7 +81,27 @@ void QtPanels::RunAlert(const NSString& title, const NSString& message) {
   box.exec();
 }
 
+bool QtPanels::ChooseFont(QString& family, float& size) {
+  QFont offered(family);
+  offered.setPointSizeF(size);
+  bool confirmed = false;
+  const QFont chosen = QFontDialog::getFont(&confirmed, offered, PanelParent(), QString(),
+                                            QFontDialog::DontUseNativeDialog);
+  if (!confirmed) return false;
+  family = chosen.family();
+  size = static_cast<float>(chosen.pointSizeF());
+  return true;
+}
+
 }  // namespace pw::cocoa
+
+std::shared_ptr<NSFont> NSFontPanelChooseFont(const NSFont& font) {
+  const NSModalScope modal;
+  QString family = font.qFont().family();
+  float size = font.pointSize();
+  if (!pw::cocoa::Panels().ChooseFont(family, size)) return nullptr;
+  return NSFont::fontWithName_size(NSString(family), size);
+}
 
 NSInteger NSRunAlertPanel(const NSString& title, const NSString& message) {
   const NSModalScope modal;

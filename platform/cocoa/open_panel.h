@@ -1,5 +1,5 @@
 // Open panels that choose one file or one folder, with an accessory view shown inside them,
-// and alert panels with one message and OK. Every panel is shown through one seam: the program gets a real Qt file dialog, a test
+// the font panel, and alert panels with one message and OK. Every panel is shown through one seam: the program gets a real Qt file dialog, a test
 // answers from a script. While a panel is open the event loop leaves its default mode, so
 // no timer fires.
 #pragma once
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "font.h"
 #include "object.h"
 
 enum : NSInteger { NSCancelButton = 0, NSOKButton = 1 };
@@ -43,6 +44,10 @@ class NSOpenPanel : public NSObject {
   NSString filename_;
 };
 
+// The font panel, opened on font: the font the user confirms, or nil when the panel is
+// cancelled. Sizes are page pixels, as the font's are.
+std::shared_ptr<NSFont> NSFontPanelChooseFont(const NSFont& font);
+
 // An alert panel with the title, the message and OK, shown modally; gives NSOKButton.
 NSInteger NSRunAlertPanel(const NSString& title, const NSString& message);
 
@@ -54,6 +59,8 @@ class PanelSeam {
   // Shows the panel the request describes; on true, chosen holds the full path confirmed.
   virtual bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) = 0;
   virtual void RunAlert(const NSString& title, const NSString& message) = 0;
+  // On true, family and size hold the choice.
+  virtual bool ChooseFont(QString& family, float& size) = 0;
 };
 
 // The seam in force: the real panels unless a ScopedPanels is alive.
@@ -77,6 +84,7 @@ class QtPanels : public PanelSeam {
  public:
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
+  bool ChooseFont(QString& family, float& size) override;
 };
 
 }  // namespace pw::cocoa

@@ -3,13 +3,43 @@
 namespace pw::cocoa {
 
 ScriptedPanels& ScriptedPanels::Choose(const NSString& path, Inside inside) {
-  answers_.push_back({true, path, std::move(inside)});
+  answers_.push_back({false, true, path, std::move(inside)});
   return *this;
 }
 
 ScriptedPanels& ScriptedPanels::Cancel(Inside inside) {
-  answers_.push_back({false, NSString(), std::move(inside)});
+  answers_.push_back({false, false, NSString(), std::move(inside)});
   return *this;
+}
+
+ScriptedPanels& ScriptedPanels::ChooseFont(const QString& family, float size) {
+  answers_.push_back({true, true, NSString(), {}, family, size});
+  return *this;
+}
+
+ScriptedPanels& ScriptedPanels::CancelFont() {
+  answers_.push_back({true, false, NSString(), {}});
+  return *this;
+}
+
+bool ScriptedPanels::Take(bool font, const std::string& line, Step& step) {
+  if (answers_.empty() || answers_.front().font != font) {
+    shown.push_back("unexpected " + line);
+    return false;
+  }
+  shown.push_back(line);
+  step = std::move(answers_.front());
+  answers_.pop_front();
+  return true;
+}
+
+bool ScriptedPanels::ChooseFont(QString& family, float& size) {
+  Step step;
+  const std::string line = "font " + family.toStdString() + " " + QString::number(size).toStdString();
+  if (!Take(true, line, step) || !step.confirm) return false;
+  family = step.family;
+  size = step.size;
+  return true;
 }
 
 std::string ScriptedPanels::Describe(const NSOpenPanelRequest& request) {
@@ -28,14 +58,8 @@ std::string ScriptedPanels::Describe(const NSOpenPanelRequest& request) {
 }
 
 bool ScriptedPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) {
-  const std::string line = Describe(request);
-  if (answers_.empty()) {
-    shown.push_back("unexpected " + line);
-    return false;
-  }
-  shown.push_back(line);
-  Step step = std::move(answers_.front());
-  answers_.pop_front();
+  Step step;
+  if (!Take(false, Describe(request), step)) return false;
   if (step.inside) step.inside(request.accessoryView);
   if (!step.confirm) return false;
   chosen = step.path;

@@ -20,26 +20,36 @@ class ScriptedPanels : public PanelSeam {
   // Answers, taken in the order the program asks for them.
   ScriptedPanels& Choose(const NSString& path, Inside inside = {});  // confirms this path
   ScriptedPanels& Cancel(Inside inside = {});
+  // Answers the font panel with this family and size.
+  ScriptedPanels& ChooseFont(const QString& family, float size);
+  ScriptedPanels& CancelFont();
 
   // One line per panel: "open files", "open folders" or "open files and folders", then
   // " +create" when it can make folders, " +accessory" when it shows an accessory view and
   // " types a,b" when it takes only some types; a panel for which no answer was next is
-  // "unexpected <line>" and is cancelled. An alert needs no answer: "alert <message>".
+  // "unexpected <line>" and is cancelled. The font panel is "font <family> <size>", and an
+  // alert, which needs no answer, "alert <message>".
   std::vector<std::string> shown;
   std::vector<std::string> Alerts() const;
   bool AllAnswered() const { return answers_.empty(); }
 
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
+  bool ChooseFont(QString& family, float& size) override;
 
   static std::string Describe(const NSOpenPanelRequest& request);
 
  private:
   struct Step {
+    bool font = false;
     bool confirm = true;
     NSString path;
     Inside inside;
+    QString family = {};
+    float size = 0;
   };
+  // The next answer when it is of this kind; else the line is written down as unexpected.
+  bool Take(bool font, const std::string& line, Step& step);
   std::deque<Step> answers_;
   ScopedPanels scope_{*this};
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,6 +79,33 @@ TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
   EXPECT_EQ(holder->parentWidget(), &window);
   EXPECT_TRUE(holder->isHidden());
   EXPECT_EQ(prefix->text(), QString("typed inside"));
+}
+
+TEST(FontPanelTest, ScriptedAndRealChoices) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 14);
+  {
+    ScriptedPanels panels;
+    panels.Choose("/tmp/x").ChooseFont("Liberation Serif", 30).CancelFont();
+    EXPECT_EQ(NSFontPanelChooseFont(*font), nullptr);  // the next answer is for an open panel
+    panels.shown.clear();
+    EXPECT_EQ(NSOpenPanel::openPanel()->runModalForTypes(nullptr), NSOKButton);
+    const std::shared_ptr<NSFont> chosen = NSFontPanelChooseFont(*font);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->pointSize(), 30);
+    EXPECT_EQ(NSFontPanelChooseFont(*font), nullptr);
+    EXPECT_EQ(panels.shown, (std::vector<std::string>{"open files", "font Liberation Sans 14",
+                                                      "font Liberation Sans 14"}));
+    EXPECT_TRUE(panels.AllAnswered());
+  }
+  QTimer::singleShot(50, [] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const std::shared_ptr<NSFont> kept = NSFontPanelChooseFont(*font);
+  ASSERT_NE(kept, nullptr);  // confirmed unchanged: the same family and size
+  EXPECT_EQ(kept->qFont().family(), font->qFont().family());
+  EXPECT_EQ(kept->pointSize(), 14);
 }
 
 }  // namespace

@@ -32,7 +32,35 @@ TEST_F(ControllerTest, MenusHoldTheCommandsWithTheirKeys) {
     }
   }
   EXPECT_EQ(found, (QStringList{"Quit folimo-mac Ctrl+Q", "New Ctrl+N", "Open Text... Ctrl+O",
-                                "Open Background... Ctrl+Shift+O", "Start... Ctrl+R"}));
+                                "Open Background... Ctrl+Shift+O", "Start... Ctrl+R",
+                                "Font... Ctrl+T"}));
+}
+
+TEST_F(ControllerTest, FontMenuSetsTheTextViewsFontThatThePagesUse) {
+  QAction* font = nullptr;
+  for (QAction* menu : main.window()->menuBar()->actions())
+    for (QAction* action : menu->menu()->actions())
+      if (action->text() == "Font...") font = action;
+  ASSERT_NE(font, nullptr);
+  c.editArea->setString("Wg");
+  c.nombleFlag->action()->trigger();
+  auto inkHeight = [&] {
+    int rows = 0;
+    for (int y = 0; y < Shown().height(); ++y) rows += HasInk(Shown(), QRect(0, y, 60, 1));
+    return rows;
+  };
+  const int before = inkHeight();
+  panels.CancelFont().ChooseFont("Liberation Serif", 40);
+  font->trigger();
+  const std::shared_ptr<const NSFont> kept = c.editArea->font();
+  font->trigger();
+  EXPECT_EQ(kept->pointSize(), 12);
+  EXPECT_EQ(c.editArea->font()->pointSize(), 40);
+  EXPECT_EQ(c.editArea->font()->qFont().family(), QString("Liberation Serif"));
+  c.renderPreview(nullptr);
+  EXPECT_GT(inkHeight(), 2 * before);
+  ASSERT_EQ(panels.shown.size(), 2u);
+  EXPECT_EQ(panels.shown[1].rfind("font ", 0), 0u);
 }
 
 TEST_F(ControllerTest, ClosingTheWindowEndsNoRunAndFreesNothing) {
