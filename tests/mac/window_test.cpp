@@ -1,5 +1,8 @@
 // The window: its picture, its menus, and the way out.
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMenuBar>
 
 #include "controller_fixture.h"
@@ -21,6 +24,26 @@ TEST_F(ControllerTest, WindowPicture) {
                                                               : "folimo_mac_prefix_view")
                      .empty());
   }
+}
+
+// The real folder panel of Start, with the prefix field below its list.
+TEST_F(ControllerTest, FolderPanelPicture) {
+  cocoa::QtPanels real;
+  const cocoa::ScopedPanels scope(real);
+  bool prefixInside = false;
+  QTimer::singleShot(100, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    prefixInside = c.prefixView->widget()->parentWidget() == dialog &&
+                   c.prefixView->widget()->isVisible();
+    dialog->resize(700, 460);
+    EXPECT_FALSE(SaveWindowPng(dialog, "folimo_mac_folder_panel").empty());
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  c.renderStart(nullptr);
+  EXPECT_TRUE(prefixInside);
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(c.prefixView->isHidden());
 }
 
 TEST_F(ControllerTest, MenusHoldTheCommandsWithTheirKeys) {
