@@ -76,12 +76,17 @@ TEST_F(SoloRun, OnlyStartAndFontAreDisabledAndTheProgressShowsTheShareBeforeEach
 
 TEST_F(SoloRun, SettingsChangedDuringTheRunReachTheNextPage) {
   const AnsiString text = Lines(40);
+  WriteJpeg(Elsewhere("blue.jpg"), 480, 272, Qt::blue);
   afterTick = [&](std::size_t n) {
-    if (n != 1) return;
-    UserPaste(window->Edit3, "next");
-    UserClick(window->RadioButton2);  // QVGA, 240 x 320
-    UserPaste(window->Edit6, "40");
-    window->TrackBar1->Slider()->setValue(10);
+    if (n == 1) {
+      UserPaste(window->Edit3, "next");
+      UserClick(window->RadioButton2);  // QVGA, 240 x 320
+      UserPaste(window->Edit6, "40");
+      window->TrackBar1->Slider()->setValue(10);
+    } else if (n == 2) {
+      dialogs.OpenFile(Elsewhere("blue.jpg"));
+      UserClick(window->SpeedButton2);  // the chooser stays usable during the run
+    }
   };
   Start(text);
   ASSERT_TRUE(RunToEnd());
@@ -93,6 +98,8 @@ TEST_F(SoloRun, SettingsChangedDuringTheRunReachTheNextPage) {
   EXPECT_LT(Difference(second, expected[1], second.rect()), 3);
   EXPECT_EQ(LuminanceQuant(Path("book001.jpg")), 5);   // quality 85
   EXPECT_EQ(LuminanceQuant(Path("next002.jpg")), 80);  // quality 10
+  const QColor third = PageFile("next003.jpg").pixelColor(230, 260);
+  EXPECT_TRUE(third.blue() > 200 && third.red() < 60) << "the background chosen during the run";
   EXPECT_EQ(window->mainscreen->Width(), 240);
   EXPECT_EQ(window->mainscreen->Height(), 320);
   EXPECT_EQ(window->pagebitmap->Width(), 240);
