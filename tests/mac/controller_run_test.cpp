@@ -143,7 +143,7 @@ TEST_F(ControllerTest, TheRunWaitsWhileAPanelIsOpen) {
 }
 
 TEST_F(ControllerTest, ChangesDuringARunApplyFromTheNextPage) {
-  c.editArea->setString(MacLines(400));
+  c.editArea->setString(NSString(QString(" \n").repeated(2000)));  // lines without ink
   Start(dir.path(), "a");
   ASSERT_TRUE(RunUntil([&] { return c.page >= 3; }));
   const std::int32_t position = c.render_position;
@@ -159,7 +159,7 @@ TEST_F(ControllerTest, ChangesDuringARunApplyFromTheNextPage) {
   ASSERT_FALSE(after.isNull());
   auto dark = [](const QImage& image) {
     for (int y = 2; y < 12; ++y)
-      for (int x = 40; x < 70; ++x)
+      for (int x = 8; x < 70; ++x)
         if (qGray(image.pixel(x, y)) < 128) return true;
     return false;
   };
