@@ -114,12 +114,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Timer1->OnTimer = on(&TForm1::Timer1Timer);
   OpenDialog1 = new TOpenDialog(this);
 
-  resttext = RestText();
-  starttime = 0;
   // Files dropped anywhere on the window arrive as WM_DROPFILES.
   DragAcceptFiles(Handle(), true);
-  pagenumber = 1;
-  userfont = nullptr;
 
   // The blank page, and a white page in the display until the first page is made.
   pagebitmap = std::make_unique<TBitmap>();
