@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Pagewright and starts one of its programs: folimo by default, or the one named.
+# Builds Pagewright and starts one of its programs: folimo (the default), folimo-solo or folimo-mac.
 set -euo pipefail
 cd "$(dirname "$0")"
 program=${1:-folimo}
