@@ -78,6 +78,11 @@ bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& se
   return true;
 }
 
+// A background larger than this is refused rather than allocated.
+constexpr long long kMaxDecodedPixels = 16384LL * 16384LL;
+
+// Reads the frame size first, so that the image is bounded before it is allocated. The image
+// lives in the caller's frame, so a jump out of libjpeg skips no destructor.
 bool Decompress(ErrorManager& errors, const unsigned char* data, std::size_t size, QImage* image) {
   jpeg_decompress_struct cinfo;
   cinfo.err = &errors.base;
@@ -88,6 +93,19 @@ bool Decompress(ErrorManager& errors, const unsigned char* data, std::size_t siz
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
+  const long long pixels = static_cast<long long>(cinfo.image_width) * cinfo.image_height;
+  if (pixels < 1 || pixels > kMaxDecodedPixels) {
+    std::snprintf(errors.message, sizeof errors.message, "image size out of range");
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  *image = QImage(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
+                  QImage::Format_RGB888);
+  if (image->isNull()) {
+    std::snprintf(errors.message, sizeof errors.message, "out of memory");
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   while (cinfo.output_scanline < cinfo.output_height) {
@@ -98,27 +116,6 @@ bool Decompress(ErrorManager& errors, const unsigned char* data, std::size_t siz
   jpeg_destroy_decompress(&cinfo);
   return true;
 }
-
-// Reads only the frame size, so that the image can be allocated (and bounded) before decoding.
-bool ReadSize(ErrorManager& errors, const unsigned char* data, std::size_t size, int* width,
-              int* height) {
-  jpeg_decompress_struct cinfo;
-  cinfo.err = &errors.base;
-  if (setjmp(errors.jump)) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-  jpeg_read_header(&cinfo, TRUE);
-  *width = static_cast<int>(cinfo.image_width);
-  *height = static_cast<int>(cinfo.image_height);
-  jpeg_destroy_decompress(&cinfo);
-  return true;
-}
-
-// A background larger than this is refused rather than allocated.
-constexpr long long kMaxDecodedPixels = 16384LL * 16384LL;
 
 }  // namespace
 
@@ -149,14 +146,7 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
   if (size == 0) throw JpegError("JPEG error: empty file");
   ErrorManager errors;
   InstallErrorManager(errors);
-  int width = 0, height = 0;
-  if (!ReadSize(errors, data, size, &width, &height))
-    throw JpegError(std::string("JPEG error: ") + errors.message);
-  if (width < 1 || height < 1 || static_cast<long long>(width) * height > kMaxDecodedPixels)
-    throw JpegError("JPEG error: image size out of range");
-  QImage image(width, height, QImage::Format_RGB888);
-  if (image.isNull()) throw JpegError("JPEG error: out of memory");
-  InstallErrorManager(errors);
+  QImage image;
   if (!Decompress(errors, data, size, &image))
     throw JpegError(std::string("JPEG error: ") + errors.message);
   return image;

@@ -102,6 +102,21 @@ TEST(JpegDecode, BadStreamsThrowInsteadOfEndingTheProcess) {
   };
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_THROW(pw::DecodeJpeg(cases[i].data(), cases[i].size()), pw::JpegError) << i;
+
+  // A frame header that claims 60000 x 60000 pixels is refused before anything is allocated.
+  std::vector<unsigned char> huge = good;
+  for (std::size_t i = 2; i + 8 < huge.size(); ++i) {
+    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+      huge[i + 5] = 0xEA, huge[i + 6] = 0x60, huge[i + 7] = 0xEA, huge[i + 8] = 0x60;
+      break;
+    }
+  }
+  try {
+    pw::DecodeJpeg(huge.data(), huge.size());
+    ADD_FAILURE() << "a huge frame was decoded";
+  } catch (const pw::JpegError& e) {
+    EXPECT_NE(std::string(e.what()).find("size out of range"), std::string::npos) << e.what();
+  }
   EXPECT_THROW(pw::DecodeJpegFile("/nonexistent/background.jpg"), pw::JpegError);
   EXPECT_THROW(pw::DecodeJpegFile("/"), pw::JpegError);
 }
