@@ -3,34 +3,27 @@
 namespace pw::cocoa {
 
 ScriptedPanels& ScriptedPanels::Choose(const NSString& path, Inside inside) {
-  answers_.push_back({false, true, path, std::move(inside)});
+  answers_.Add({false, true, path, std::move(inside)});
   return *this;
 }
 
 ScriptedPanels& ScriptedPanels::Cancel(Inside inside) {
-  answers_.push_back({false, false, NSString(), std::move(inside)});
+  answers_.Add({false, false, NSString(), std::move(inside)});
   return *this;
 }
 
 ScriptedPanels& ScriptedPanels::ChooseFont(const QString& family, float size) {
-  answers_.push_back({true, true, NSString(), {}, family, size});
+  answers_.Add({true, true, NSString(), {}, family, size});
   return *this;
 }
 
 ScriptedPanels& ScriptedPanels::CancelFont() {
-  answers_.push_back({true, false, NSString(), {}});
+  answers_.Add({true, false, NSString(), {}});
   return *this;
 }
 
 bool ScriptedPanels::Take(bool font, const std::string& line, Step& step) {
-  if (answers_.empty() || answers_.front().font != font) {
-    shown.push_back("unexpected " + line);
-    return false;
-  }
-  shown.push_back(line);
-  step = std::move(answers_.front());
-  answers_.pop_front();
-  return true;
+  return answers_.Take([font](const Step& next) { return next.font == font; }, line, step, shown);
 }
 
 bool ScriptedPanels::ChooseFont(QString& family, float& size) {

@@ -2,12 +2,12 @@
 // program shows takes the next answer given here and is written down in `shown`.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "open_panel.h"
+#include "scripted_answers.h"
 
 namespace pw::cocoa {
 
@@ -31,7 +31,7 @@ class ScriptedPanels : public PanelSeam {
   // alert, which needs no answer, "alert <message>".
   std::vector<std::string> shown;
   std::vector<std::string> Alerts() const;
-  bool AllAnswered() const { return answers_.empty(); }
+  bool AllAnswered() const { return answers_.Empty(); }
 
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
@@ -50,7 +50,7 @@ class ScriptedPanels : public PanelSeam {
   };
   // The next answer when it is of this kind; else the line is written down as unexpected.
   bool Take(bool font, const std::string& line, Step& step);
-  std::deque<Step> answers_;
+  ScriptedAnswers<Step> answers_;
   ScopedPanels scope_{*this};
 };
 

@@ -5,7 +5,7 @@
 namespace pw::vcl {
 
 ScriptedDialogs& ScriptedDialogs::Add(Step step) {
-  answers_.push_back(std::move(step));
+  answers_.Add(std::move(step));
   return *this;
 }
 
@@ -27,14 +27,7 @@ ScriptedDialogs& ScriptedDialogs::Modal(std::function<void(TForm&)> act) {
 }
 
 bool ScriptedDialogs::Take(Kind kind, const std::string& line, Step& step) {
-  if (answers_.empty() || answers_.front().kind != kind) {
-    shown.push_back("unexpected " + line);
-    return false;
-  }
-  shown.push_back(line);
-  step = std::move(answers_.front());
-  answers_.pop_front();
-  return true;
+  return answers_.Take([kind](const Step& next) { return next.kind == kind; }, line, step, shown);
 }
 
 std::vector<std::string> ScriptedDialogs::Texts(const std::string& prefix) const {

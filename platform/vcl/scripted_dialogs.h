@@ -2,11 +2,11 @@
 // the program shows takes the next answer given here and is written down in `shown`.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "dialog_seam.h"
+#include "scripted_answers.h"
 
 namespace pw::vcl {
 
@@ -34,7 +34,7 @@ class ScriptedDialogs : public DialogSeam {
   // The texts of the message boxes, and of the error boxes, in order.
   std::vector<std::string> Messages() const { return Texts("message "); }
   std::vector<std::string> Errors() const { return Texts("error "); }
-  bool AllAnswered() const { return answers_.empty(); }
+  bool AllAnswered() const { return answers_.Empty(); }
 
   bool OpenFile(const AnsiString& filter, AnsiString& fileName) override;
   bool ChooseFont(TFont& font) override;
@@ -61,7 +61,7 @@ class ScriptedDialogs : public DialogSeam {
   bool Take(Kind kind, const std::string& line, Step& step);
   std::vector<std::string> Texts(const std::string& prefix) const;
 
-  std::deque<Step> answers_;
+  ScriptedAnswers<Step> answers_;
   ScopedDialogs scope_{*this};
 };
 
