@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
+#include "dialog_parent.h"
 #include "timer.h"
 
 namespace pw::cocoa {
@@ -39,11 +40,6 @@ class BorrowedView {
   bool hidden_ = true;
 };
 
-QWidget* PanelParent() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
-}
-
 }  // namespace
 
 PanelSeam& Panels() {
@@ -55,7 +51,7 @@ ScopedPanels::ScopedPanels(PanelSeam& seam) : previous_(current) { current = &se
 ScopedPanels::~ScopedPanels() { current = previous_; }
 
 bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) {
-  QFileDialog dialog(PanelParent());
+  QFileDialog dialog(pw::DialogParent());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   const bool folders = request.canChooseDirectories && !request.canChooseFiles;
@@ -77,7 +73,7 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
 
 void QtPanels::RunAlert(const NSString& title, const NSString& message) {
   QMessageBox box(QMessageBox::Warning, title.qString(), message.qString(), QMessageBox::Ok,
-                  PanelParent());
+                  pw::DialogParent());
   box.exec();
 }
 
@@ -85,7 +81,7 @@ bool QtPanels::ChooseFont(QString& family, float& size) {
   QFont offered(family);
   offered.setPointSizeF(size);
   bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(&confirmed, offered, PanelParent(), QString(),
+  const QFont chosen = QFontDialog::getFont(&confirmed, offered, pw::DialogParent(), QString(),
                                             QFontDialog::DontUseNativeDialog);
   if (!confirmed) return false;
   family = chosen.family();

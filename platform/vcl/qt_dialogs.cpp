@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "application.h"
+#include "dialog_parent.h"
 #include "cp932.h"
 #include "font_table.h"
 
@@ -20,11 +21,6 @@ DialogSeam* current = nullptr;
 
 QString ToQt(const AnsiString& text) { return cp932::ToUnicode(text); }
 AnsiString FromQt(const QString& text) { return cp932::FromUnicode(text); }
-
-QWidget* DialogParent() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
-}
 
 // A pattern whose letters match in either case.
 QString AnyCase(const QString& pattern) {
@@ -157,7 +153,7 @@ void TakeDialogFont(const QFont& chosen, const QFont& offered, TFont& font) {
 }
 
 bool QtDialogs::OpenFile(const AnsiString& filter, AnsiString& fileName) {
-  QFileDialog dialog(DialogParent());
+  QFileDialog dialog(pw::DialogParent());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -171,7 +167,7 @@ bool QtDialogs::OpenFile(const AnsiString& filter, AnsiString& fileName) {
 
 bool QtDialogs::ChooseFont(TFont& font) {
   const QFont offered = DialogFont(font);
-  FontEffectsDialog dialog(DialogParent(), offered, ColorToQColor(font.Color));
+  FontEffectsDialog dialog(pw::DialogParent(), offered, ColorToQColor(font.Color));
   if (dialog.exec() != QDialog::Accepted) return false;
   TakeDialogFont(dialog.Font(), offered, font);
   if (dialog.ColorChanged()) font.Color = FromQColor(dialog.Color());
@@ -181,7 +177,7 @@ bool QtDialogs::ChooseFont(TFont& font) {
 bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
                              const std::function<bool(const AnsiString&)>& accept,
                              AnsiString& chosen) {
-  FolderDialog dialog(DialogParent(), allowCreate, accept);
+  FolderDialog dialog(pw::DialogParent(), allowCreate, accept);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
@@ -192,19 +188,19 @@ bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
 }
 
 bool QtDialogs::AskYesNo(const AnsiString& text) {
-  return QMessageBox::question(DialogParent(), ToQt(Application->Title()), ToQt(text),
+  return QMessageBox::question(pw::DialogParent(), ToQt(Application->Title()), ToQt(text),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::ShowMessage(const AnsiString& text) {
   QMessageBox box(QMessageBox::NoIcon, ToQt(Application->Title()), ToQt(text), QMessageBox::Ok,
-                  DialogParent());
+                  pw::DialogParent());
   box.exec();
 }
 
 void QtDialogs::ShowError(const AnsiString& text) {
   QMessageBox box(QMessageBox::Critical, ToQt(Application->Title()), ToQt(text),
-                  QMessageBox::Ok, DialogParent());
+                  QMessageBox::Ok, pw::DialogParent());
   box.exec();
 }
 
