@@ -32,10 +32,10 @@ inline std::string SaveWindowPng(QWidget* window, const std::string& name) {
 // Saves the shown window under the name and checks the picture: the size given, and
 // controls drawn on it rather than a blank window.
 inline void SaveAndCheckWindowPng(QWidget* window, const std::string& name, QSize size) {
-  const std::string path = SaveWindowPng(window, name);
+  const QImage image = window->grab().toImage();
+  const std::string path = SaveImagePng(image, name);
   ASSERT_FALSE(path.empty()) << name;
   std::cout << "rendered " << path << "\n";
-  const QImage image = window->grab().toImage();
   EXPECT_EQ(image.size(), size) << name;
   std::set<QRgb> colours;
   for (int y = 0; y < image.height(); y += 3)
