@@ -1,24 +1,47 @@
 #include "font_table.h"
 
 #include <array>
-#include <utility>
 
 namespace pw {
 namespace {
 
-const std::array<std::pair<QString, QString>, 4> kSubstitutes{{
-    {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
-    {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
-    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-    {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
+struct Faces {
+  QString name;
+  QString drawn;         // pages and the font dialogs
+  QStringList controls;  // captions and the text of controls
+};
+
+// The controls' faces were picked by measuring the windows' captions against the widths
+// their windows give them. The Latin letters of IPAPGothic, DejaVu Sans, Liberation Sans and
+// DejaVu Sans Condensed are too wide for those places ("Output dir" takes 58, 61, 53 and 55
+// pixels of a 51-pixel label at 12 pixels; "Side" 23, 24, 22 and 21 of 20 at 11); those of
+// Liberation Sans Narrow fit (43 and 18). The windows' Japanese text comes from IPAPGothic.
+const std::array<Faces, 4> kFaces{{
+    {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), {QStringLiteral("IPAGothic")}},
+    {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+     {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("IPAPGothic")}},
+    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+     {QStringLiteral("Liberation Sans")}},
+    {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans Narrow"),
+     {QStringLiteral("Liberation Sans Narrow")}},
 }};
+
+const Faces* Find(const QString& name) {
+  for (const Faces& faces : kFaces)
+    if (faces.name == name) return &faces;
+  return nullptr;
+}
 
 }  // namespace
 
 QString SubstituteFontFamily(const QString& name) {
-  for (const auto& [from, to] : kSubstitutes)
-    if (name == from) return to;
-  return name;
+  const Faces* faces = Find(name);
+  return faces ? faces->drawn : name;
+}
+
+QStringList ControlFontFamilies(const QString& name) {
+  const Faces* faces = Find(name);
+  return faces ? faces->controls : QStringList{name};
 }
 
 QString SystemFontFamily() { return QStringLiteral("DejaVu Sans"); }
@@ -28,6 +51,11 @@ QFont FontForName(const QString& name, int pixelSize) {
   font.setPixelSize(pixelSize > 0 ? pixelSize : 1);
   font.setStyleStrategy(QFont::PreferDefault);
   font.setKerning(false);
+  return font;
+}
+
+QFont ControlFont(const QString& name, QFont font) {
+  font.setFamilies(ControlFontFamilies(name));
   return font;
 }
 

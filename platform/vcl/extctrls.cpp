@@ -1,5 +1,6 @@
 #include "extctrls.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QTimer>
 
@@ -45,6 +46,18 @@ void DrawEdgeRect(QPainter& painter, const QRect& r, bool raised) {
 }
 
 }  // namespace
+
+void pw::vcl::SetSunkenEdge(QFrame& frame) {
+  // A sunken window panel draws its outer line in Dark (top, left) and Light (bottom,
+  // right), its inner line in Shadow and Midlight.
+  frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  QPalette palette = frame.palette();
+  palette.setColor(QPalette::Dark, QColor(160, 160, 160));
+  palette.setColor(QPalette::Light, QColor(255, 255, 255));
+  palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
+  palette.setColor(QPalette::Midlight, QColor(200, 200, 200));
+  frame.setPalette(palette);
+}
 
 // ---- TTimer
 

@@ -3,7 +3,16 @@
 
 #include "controls.h"
 
+class QFrame;
 class QTimer;
+
+namespace pw::vcl {
+
+// Gives the frame the sunken edge of a scroll box: two lines on each side, darker at the top
+// and left; the inner ones, beside what the box shows, are greys that show against white.
+void SetSunkenEdge(QFrame& frame);
+
+}  // namespace pw::vcl
 
 // Raises OnTimer every Interval milliseconds while Enabled, also inside modal windows.
 class TTimer : public TComponent {

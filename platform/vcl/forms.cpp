@@ -15,6 +15,8 @@
 #include "cp932.h"
 #include "dialog_seam.h"
 #include "event_router.h"
+#include "extctrls.h"
+#include "font_table.h"
 #include "menus.h"
 
 namespace {
@@ -63,8 +65,7 @@ void ForEachButton(const TWinControl& control, const std::function<void(TButton&
 // ---- TScrollBox
 
 TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new QScrollArea) {
-  ScrollArea()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  ScrollArea()->setLineWidth(2);
+  pw::vcl::SetSunkenEdge(*ScrollArea());
   ScrollArea()->setWidgetResizable(false);
   ScrollArea()->setWidget(new QWidget);
   ScrollArea()->widget()->resize(0, 0);
@@ -136,7 +137,7 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
-  Widget()->setFont(font.ToQFont());
+  Widget()->setFont(pw::ControlFont(QString::fromStdString(font.Name), font.ToQFont()));
   QPalette palette = Widget()->palette();
   palette.setColor(QPalette::WindowText, ColorToQColor(font.Color));
   Widget()->setPalette(palette);

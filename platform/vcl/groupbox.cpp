@@ -1,15 +1,48 @@
 #include "groupbox.h"
 
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
 
 #include "cp932.h"
 
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new QGroupBox) {
+namespace {
+
+constexpr int kCaptionLeft = 8;  // where the caption's text begins
+constexpr int kCaptionPad = 2;   // the frame's gap on each side of it
+
+class GroupFrame : public QGroupBox {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QString caption = title();
+    QRect captionRect;
+    if (!caption.isEmpty())
+      captionRect = QRect(kCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
+    QRegion frameArea(rect());
+    if (!captionRect.isNull())
+      frameArea -= captionRect.adjusted(-kCaptionPad, 0, kCaptionPad, 0);
+    painter.setClipRegion(frameArea);
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true);
+    painter.setClipping(false);
+    if (!captionRect.isNull())
+      style()->drawItemText(&painter, captionRect, Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                            isEnabled(), caption, QPalette::WindowText);
+  }
+};
+
+}  // namespace
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new GroupFrame) {
   // The box itself takes no focus; tabbing goes through it to its controls.
   Box()->setFocusPolicy(Qt::NoFocus);
 }
 
 QGroupBox* TGroupBox::Box() const { return static_cast<QGroupBox*>(Widget()); }
+
+int TGroupBox::CaptionHeight() const { return Box()->fontMetrics().height(); }
 
 AnsiString TGroupBox::Caption() const { return pw::cp932::FromUnicode(Box()->title()); }
 

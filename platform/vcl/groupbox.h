@@ -5,6 +5,8 @@
 
 class QGroupBox;
 
+// The frame is an etched line whose top runs through the middle of the caption, which
+// stands on it at the left, so the box's contents start below the caption.
 class TGroupBox : public TWinControl {
  public:
   explicit TGroupBox(TComponent* AOwner);
@@ -13,4 +15,6 @@ class TGroupBox : public TWinControl {
   void SetCaption(const AnsiString& caption);
 
   QGroupBox* Box() const;
+  // The height of the caption's line of text, from the top of the box.
+  int CaptionHeight() const;
 };

@@ -54,16 +54,15 @@ void TRadioGroup::SetBounds(int left, int top, int width, int height) {
   LayOut();
 }
 
-// One column: the items share the height below the caption evenly, each button centred in
-// its share.
+// One column below the caption: the items share the height between the caption and the
+// bottom edge evenly, each button as high as its share, the odd pixels split above and below.
 void TRadioGroup::LayOut() {
   if (buttons_.empty()) return;
-  const int captionHeight = Box()->fontMetrics().height();
+  const int captionHeight = CaptionHeight();
   const int count = static_cast<int>(buttons_.size());
-  const int share = std::max(Height() - captionHeight - 4, 0) / count;
-  for (int i = 0; i < count; ++i) {
-    const int buttonHeight = std::min(buttons_[i]->sizeHint().height(), std::max(share, 1));
-    buttons_[i]->setGeometry(8, captionHeight + i * share + (share - buttonHeight) / 2,
-                             std::max(Width() - 16, 0), buttonHeight);
-  }
+  const int room = std::max(Height() - captionHeight - 5, count);
+  const int share = room / count;
+  const int top = captionHeight + 1 + (room % count) / 2;
+  for (int i = 0; i < count; ++i)
+    buttons_[i]->setGeometry(8, top + i * share, std::max(Width() - 16, 0), share);
 }
