@@ -1,8 +1,15 @@
 #include "jpeg_codec.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "regular_file.h"
 
 extern "C" {
 #include <jpeglib.h>
@@ -26,10 +33,14 @@ void ErrorExit(j_common_ptr cinfo) {
   std::longjmp(manager->jump, 1);
 }
 
-// A stream that ends early is an error: libjpeg would only warn and pad the picture with grey.
-// Other warnings are neither printed nor fatal.
+// Data that stops early, whether the file ends or an end marker follows, and data that is no
+// valid code are errors: libjpeg would only warn and pad the picture with grey. Other warnings
+// are neither printed nor fatal.
 void EmitMessage(j_common_ptr cinfo, int level) {
-  if (level == -1 && cinfo->err->msg_code == JWRN_JPEG_EOF) (*cinfo->err->error_exit)(cinfo);
+  if (level != -1) return;
+  const int code = cinfo->err->msg_code;
+  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE)
+    (*cinfo->err->error_exit)(cinfo);
 }
 
 void InstallErrorManager(ErrorManager& manager) {
@@ -78,12 +89,62 @@ bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& se
   return true;
 }
 
-// A background larger than this is refused rather than allocated.
-constexpr long long kMaxDecodedPixels = 16384LL * 16384LL;
+// libjpeg's own working memory is held to this; it bounds the whole-image coefficient buffers
+// of progressive and multi-scan files, so a file that would need more is refused.
+constexpr long kMaxLibjpegMemory = 512L << 20;
+// Legitimate progressive files have a dozen scans or so; a file of more than this is refused.
+constexpr int kMaxScans = 300;
+// Blocks the decoder may visit while it reads the scans of a multi-scan file. An ordinary
+// progressive file visits each block five to ten times, so this admits the largest picture the
+// memory bound allows; a scan costs time for every block even when it holds no data, so this
+// keeps a file of many empty scans to well under a second.
+constexpr long long kMaxScanBlocks = 24LL << 20;
 
-// Reads the frame size first, so that the image is bounded before it is allocated. The image
-// lives in the caller's frame, so a jump out of libjpeg skips no destructor.
-bool Decompress(ErrorManager& errors, const unsigned char* data, std::size_t size, QImage* image) {
+void Refuse(j_common_ptr cinfo, const char* reason) {
+  auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+  std::snprintf(manager->message, sizeof manager->message, "%s", reason);
+  std::longjmp(manager->jump, 1);
+}
+
+// Counts the scans and, while the scans of a multi-scan file are read in, the blocks each call
+// is about to decode (libjpeg calls the monitor once per row of MCUs).
+struct ScanBudget {
+  jpeg_progress_mgr base;
+  bool readingScans = false;
+  long long blocks = 0;
+};
+
+void MonitorProgress(j_common_ptr common) {
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  auto* budget = reinterpret_cast<ScanBudget*>(common->progress);
+  if (cinfo->input_scan_number > kMaxScans) Refuse(common, "too many scans");
+  if (!budget->readingScans) return;
+  const long long rowsPerCall = cinfo->comps_in_scan == 1 ? cinfo->cur_comp_info[0]->v_samp_factor : 1;
+  budget->blocks += static_cast<long long>(cinfo->MCUs_per_row) * cinfo->blocks_in_MCU * rowsPerCall;
+  if (budget->blocks > kMaxScanBlocks) Refuse(common, "the scans take too long to decode");
+}
+
+// Where the compressed bytes come from: memory, or an open file read as it is decoded.
+struct JpegSource {
+  const unsigned char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* file = nullptr;
+};
+
+// Four-channel rows as RGB. Files with an Adobe marker store the channels inverted (0 is full
+// ink), as print tools and cameras write them; the others store the ink itself.
+void CmykToRgb(const JSAMPLE* cmyk, unsigned char* rgb, JDIMENSION width, bool inverted) {
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    const int flip = inverted ? 0 : 255;
+    const int k = cmyk[3] ^ flip;
+    for (int c = 0; c < 3; ++c) rgb[c] = static_cast<unsigned char>((cmyk[c] ^ flip) * k / 255);
+  }
+}
+
+// Decodes the top-left part of the picture a page can show, at most kMaxDecodedSide square;
+// libjpeg's memory and the number of scans are bounded first. The image lives in the caller's
+// frame, so a jump out of libjpeg skips no destructor.
+bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
   jpeg_decompress_struct cinfo;
   cinfo.err = &errors.base;
   if (setjmp(errors.jump)) {
@@ -91,28 +152,44 @@ bool Decompress(ErrorManager& errors, const unsigned char* data, std::size_t siz
     return false;
   }
   jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  cinfo.mem->max_memory_to_use = kMaxLibjpegMemory;
+  ScanBudget budget;
+  budget.base.progress_monitor = MonitorProgress;
+  cinfo.progress = &budget.base;
+  if (source.file)
+    jpeg_stdio_src(&cinfo, source.file);
+  else
+    jpeg_mem_src(&cinfo, source.data, static_cast<unsigned long>(source.size));
   jpeg_read_header(&cinfo, TRUE);
-  const long long pixels = static_cast<long long>(cinfo.image_width) * cinfo.image_height;
-  if (pixels < 1 || pixels > kMaxDecodedPixels) {
-    std::snprintf(errors.message, sizeof errors.message, "image size out of range");
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  *image = QImage(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
-                  QImage::Format_RGB888);
-  if (image->isNull()) {
-    std::snprintf(errors.message, sizeof errors.message, "out of memory");
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  cinfo.out_color_space = JCS_RGB;
+  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  budget.readingScans = true;
   jpeg_start_decompress(&cinfo);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = image->scanLine(static_cast<int>(cinfo.output_scanline));
-    jpeg_read_scanlines(&cinfo, &row, 1);
+  budget.readingScans = false;
+  if (cinfo.output_width > static_cast<JDIMENSION>(kMaxDecodedSide)) {
+    JDIMENSION left = 0, width = kMaxDecodedSide;
+    jpeg_crop_scanline(&cinfo, &left, &width);
   }
-  jpeg_finish_decompress(&cinfo);
+  const JDIMENSION rows = cinfo.output_height < static_cast<JDIMENSION>(kMaxDecodedSide)
+                              ? cinfo.output_height
+                              : static_cast<JDIMENSION>(kMaxDecodedSide);
+  *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows),
+                  QImage::Format_RGB888);
+  if (image->isNull()) Refuse(reinterpret_cast<j_common_ptr>(&cinfo), "out of memory");
+  JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                         JPOOL_IMAGE, cinfo.output_width * 4, 1)
+                            : nullptr;
+  while (cinfo.output_scanline < rows) {
+    JSAMPROW row = image->scanLine(static_cast<int>(cinfo.output_scanline));
+    if (!cmyk) {
+      jpeg_read_scanlines(&cinfo, &row, 1);
+      continue;
+    }
+    jpeg_read_scanlines(&cinfo, cmykRow, 1);
+    CmykToRgb(cmykRow[0], row, cinfo.output_width, cinfo.saw_Adobe_marker);
+  }
+  // A picture cut at the bottom is not read to its end; a whole one is, up to its end marker.
+  if (rows == cinfo.output_height) jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
   return true;
 }
@@ -142,27 +219,35 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& s
   return result;
 }
 
-QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
-  if (size == 0) throw JpegError("JPEG error: empty file");
+namespace {
+
+QImage Decode(const JpegSource& source) {
   ErrorManager errors;
   InstallErrorManager(errors);
   QImage image;
-  if (!Decompress(errors, data, size, &image))
+  if (!Decompress(errors, source, &image))
     throw JpegError(std::string("JPEG error: ") + errors.message);
   return image;
 }
 
+}  // namespace
+
+QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
+  if (size == 0) throw JpegError("JPEG error: empty file");
+  return Decode({data, size, nullptr});
+}
+
 QImage DecodeJpegFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw JpegError("Cannot open " + path);
-  std::vector<unsigned char> bytes;
-  unsigned char chunk[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) throw JpegError("Cannot read " + path);
-  return DecodeJpeg(bytes.data(), bytes.size());
+  const int descriptor = OpenRegularFile(path);
+  if (descriptor < 0) throw JpegError("Cannot open " + path + ": " + std::strerror(errno));
+  std::FILE* file = ::fdopen(descriptor, "rb");
+  if (!file) {
+    ::close(descriptor);
+    throw JpegError("Cannot open " + path);
+  }
+  // The file is read as it is decoded, so no more of it is held than libjpeg's buffer.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
+  return Decode({nullptr, 0, file});
 }
 
 }  // namespace pw

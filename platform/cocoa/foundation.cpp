@@ -1,11 +1,13 @@
 #include "foundation.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <memory>
+
+#include "file_write.h"
+#include "regular_file.h"
 
 namespace {
 
@@ -44,29 +46,14 @@ NSComparisonResult NSString::compare(const NSString& other) const {
 }
 
 std::shared_ptr<NSData> NSData::dataWithContentsOfFile(const NSString& path) {
-  QFile file(path.qString());
-  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  QFile file;
+  if (!pw::OpenRegularFile(path.qString(), file)) return nullptr;
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return nullptr;
   return std::make_shared<NSData>(std::move(bytes));
 }
 
 bool NSData::writeToFile_atomically(const NSString& path, bool atomically) const {
-  const auto* data = reinterpret_cast<const char*>(bytes());
-  const auto size = static_cast<qint64>(length());
-  if (!atomically) {
-    QFile file(path.qString());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, size) == size;
-  }
-  // QSaveFile writes into a temporary file beside the target and renames it over the target
-  // on commit; it removes the temporary file when writing or committing fails.
-  QSaveFile file(path.qString());
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(data, size) != size) {
-    file.cancelWriting();
-    file.commit();
-    return false;
-  }
-  return file.commit();
+  return pw::WriteWholeFile(QFile::encodeName(path.qString()).toStdString(), bytes(), length(),
+                            atomically) == 0;
 }

@@ -86,6 +86,7 @@ class NSData {
   explicit NSData(QByteArray bytes) : bytes_(std::move(bytes)) {}
   explicit NSData(const std::vector<unsigned char>& bytes)
       : bytes_(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())) {}
+  // nil also for a folder, a device or a pipe, which are not read.
   static std::shared_ptr<NSData> dataWithContentsOfFile(const NSString& path);
 
   const unsigned char* bytes() const {
@@ -95,8 +96,9 @@ class NSData {
   const QByteArray& byteArray() const { return bytes_; }
 
   // Atomically: the bytes go to a temporary file in the target's folder, which is renamed over
-  // the path only once it is complete; on any failure the temporary file is removed and a file
-  // already at the path stays as it was. Returns whether the file was written.
+  // the path only once it is complete and synced to disk; on any failure (a full disk
+  // included) the temporary file is removed and a file already at the path stays as it was.
+  // Returns whether the whole file was written.
   bool writeToFile_atomically(const NSString& path, bool atomically) const;
 
  private:

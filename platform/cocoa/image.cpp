@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "graphics_state.h"
+#include "regular_file.h"
 #include "tiff_snapshot.h"
 
 namespace {
@@ -50,12 +52,16 @@ NSImage::~NSImage() {
 }
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
-  QImageReader reader(path.qString());
+  QFile file;
+  if (!pw::OpenRegularFile(path.qString(), file)) return nullptr;
+  // Qt's readers check the size a picture declares against this limit before they allocate.
+  QImageReader::setAllocationLimit(kMaxPictureMegabytes);
+  QImageReader reader(&file);
   QImage picture = reader.read();
   if (picture.isNull()) return nullptr;
   auto image = std::make_shared<NSImage>(
       NSMakeSize(static_cast<float>(picture.width()), static_cast<float>(picture.height())));
-  image->pixels_ = picture.convertToFormat(cocoa_detail::kPixelFormat);
+  image->pixels_ = std::move(picture).convertToFormat(cocoa_detail::kPixelFormat);
   if (image->pixels_.isNull()) return nullptr;
   return image;
 }

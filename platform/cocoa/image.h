@@ -15,7 +15,9 @@ class NSImage {
   NSImage(const NSImage&) = delete;
   NSImage& operator=(const NSImage&) = delete;
 
-  // Any picture file Qt reads, as an image of its size in pixels; nil when it cannot be read.
+  // Any picture file Qt reads, as an image of its size in pixels; nil when it cannot be read:
+  // also a folder, a device or a pipe, and a picture whose pixels would take more than
+  // kMaxPictureMegabytes, which is refused from its header before anything is allocated.
   static std::shared_ptr<NSImage> initWithContentsOfFile(const NSString& path);
 
   void setSize(NSSize size) { size_ = size; }
@@ -41,6 +43,8 @@ class NSImage {
   const QImage& pixels() const { return pixels_; }
 
   static constexpr int kMaxSide = 8192;
+  // What the pixels of the largest page take, 8192 x 8192 at four bytes.
+  static constexpr int kMaxPictureMegabytes = kMaxSide / 1024 * kMaxSide / 1024 * 4;
 
  private:
   NSSize size_;

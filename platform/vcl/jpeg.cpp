@@ -1,10 +1,8 @@
 #include "jpeg.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "file_write.h"
 #include "jpeg_codec.h"
 
 std::vector<unsigned char> TJPEGImage::SaveToBytes() const {
@@ -17,14 +15,10 @@ std::vector<unsigned char> TJPEGImage::SaveToBytes() const {
 
 void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
   const std::vector<unsigned char> bytes = SaveToBytes();
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(SystemFileName(fileName).c_str(), "wb"), &std::fclose);
-  if (!file)
+  const int error = pw::WriteWholeFile(SystemFileName(fileName), bytes.data(), bytes.size(), true);
+  if (error != 0)
     throw EFCreateError(Format("Cannot create file \"%s\". %s", fileName.c_str(),
-                               std::strerror(errno)));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  if (!written || std::fclose(file.release()) != 0)
-    throw EFCreateError(Format("Cannot write file \"%s\". %s", fileName.c_str(),
-                               std::strerror(errno)));
+                               std::strerror(error)));
 }
 
 void TJPEGImage::LoadFromFile(const AnsiString& fileName) {

@@ -16,10 +16,14 @@ class TJPEGImage : public TGraphic {
 
   // The whole JPEG stream of the held picture.
   std::vector<unsigned char> SaveToBytes() const;
-  // Creates the file, or empties it when it exists, and writes the stream; a file that
-  // cannot be created or written raises EFCreateError naming it.
+  // Writes the stream to a new file beside the named one and puts it in that one's place once
+  // it is whole, so an existing file is replaced. A file that cannot be written whole (a
+  // missing folder, a full disk) raises EFCreateError naming it and leaves nothing new
+  // behind; a file already there stays as it was.
   void SaveToFile(const AnsiString& fileName) const;
-  // Decodes the file; any failure raises EInvalidGraphic.
+  // Decodes the file, at most its top-left 8192 x 8192 pixels; any failure (a file that is
+  // no JPEG, damaged or cut data, a picture that would cost too much memory or time) raises
+  // EInvalidGraphic naming the file.
   void LoadFromFile(const AnsiString& fileName);
 
  private:

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include "file_size_limit.h"
 #include "foundation.h"
 
 namespace {
@@ -17,26 +17,6 @@ QByteArray Contents(const QString& path) {
 }
 
 NSData Bytes(qsizetype count, char value) { return NSData(QByteArray(count, value)); }
-
-// While it lives, a file cannot grow past limit bytes: a write beyond fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit reduced = saved_;
-    reduced.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &reduced);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 TEST(NSDataTest, AtomicWriteReplacesTheWholeFile) {
   QTemporaryDir folder;
@@ -55,18 +35,43 @@ TEST(NSDataTest, WriteIntoAMissingFolderFailsAndMakesNothing) {
   EXPECT_FALSE(Bytes(10, 'a').writeToFile_atomically(NSString(path), false));
 }
 
+// Page-sized writes, from what fits a write buffer to more than one, cut by a file-size limit
+// as a full disk cuts them: none is reported written and the old page stays byte for byte.
 TEST(NSDataTest, FailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   QTemporaryDir folder;
   const QString path = folder.filePath("page.jpg");
-  ASSERT_TRUE(Bytes(100, 'a').writeToFile_atomically(NSString(path), true));
-  bool written = true;
-  {
-    FileSizeLimit limit(1000);
-    written = Bytes(50000, 'b').writeToFile_atomically(NSString(path), true);
+  const QByteArray old(3000, 'a');
+  for (qsizetype size : {2 * 1024, 9 * 1024, 16 * 1024, 50 * 1024}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(NSData(old).writeToFile_atomically(NSString(path), true));
+    bool written = true;
+    {
+      FileSizeLimit limit(1000);
+      written = Bytes(size, 'b').writeToFile_atomically(NSString(path), true);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.jpg"});
   }
-  EXPECT_FALSE(written);
-  EXPECT_EQ(Contents(path), QByteArray(100, 'a'));
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"page.jpg"});
+}
+
+TEST(NSDataTest, FailedWriteInPlaceIsReportedToo) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("page.jpg");
+  FileSizeLimit limit(1000);
+  EXPECT_FALSE(Bytes(9 * 1024, 'b').writeToFile_atomically(NSString(path), false));
+}
+
+TEST(NSDataTest, ReadsOnlyRegularFiles) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("text.txt"), pipe = folder.filePath("pipe.txt");
+  ASSERT_TRUE(Bytes(10, 'x').writeToFile_atomically(NSString(file), true));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const auto data = NSData::dataWithContentsOfFile(NSString(file));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->byteArray(), QByteArray(10, 'x'));
+  for (const QString& path : {pipe, folder.path(), folder.filePath("missing"), QString("/dev/zero")})
+    EXPECT_FALSE(NSData::dataWithContentsOfFile(NSString(path))) << path.toStdString();
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The encoder's stream read back marker by marker, and the decoder on bad input.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <array>
 
 #include "jpeg_codec.h"
+#include "jpeg_fixtures.h"
 #include "jpeg_markers.h"
 
 namespace {
@@ -89,36 +95,153 @@ TEST(JpegDecode, RoundTripKeepsSizeAndColour) {
   EXPECT_NEAR(pixel.blue(), 40, 4);
 }
 
-TEST(JpegDecode, BadStreamsThrowInsteadOfEndingTheProcess) {
-  const auto good = pw::EncodeJpeg(Gradient(64, 64), {80, true});
-  std::vector<unsigned char> corrupt = good;
-  for (std::size_t i = 20; i < 200; ++i) corrupt[i] = 0xFF;  // tables and frame destroyed
-  const std::vector<std::vector<unsigned char>> cases = {
-      {},                                                       // empty
-      {'h', 'e', 'l', 'l', 'o'},                                // not a JPEG
-      {good.begin(), good.begin() + 2},                         // SOI only
-      {good.begin(), good.begin() + static_cast<long>(good.size() / 2)},  // truncated
-      corrupt,
-  };
-  for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_THROW(pw::DecodeJpeg(cases[i].data(), cases[i].size()), pw::JpegError) << i;
+std::vector<unsigned char> Cut(const std::vector<unsigned char>& b, std::size_t size) {
+  return {b.begin(), b.begin() + static_cast<long>(size)};
+}
 
-  // A frame header that claims 60000 x 60000 pixels is refused before anything is allocated.
-  std::vector<unsigned char> huge = good;
-  for (std::size_t i = 2; i + 8 < huge.size(); ++i) {
-    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
-      huge[i + 5] = 0xEA, huge[i + 6] = 0x60, huge[i + 7] = 0xEA, huge[i + 8] = 0x60;
-      break;
+std::vector<unsigned char> Patched(std::vector<unsigned char> b, std::size_t at,
+                                   std::initializer_list<unsigned char> bytes) {
+  std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(at));
+  return b;
+}
+
+JpegFixture Red(int width, int height, bool progressive) {
+  JpegFixture f;
+  f.width = width, f.height = height, f.progressive = progressive;
+  return f;
+}
+
+JpegFixture Cmyk(J_COLOR_SPACE stored, bool adobe, std::array<unsigned char, 4> samples) {
+  JpegFixture f;
+  f.input = JCS_CMYK, f.stored = stored, f.adobeMarker = adobe;
+  f.left = f.right = samples;
+  return f;
+}
+
+TEST(JpegDecode, EveryColourModelAndCodingBecomesRgb) {
+  JpegFixture gray;
+  gray.input = JCS_GRAYSCALE, gray.left = gray.right = {90, 0, 0, 0};
+  JpegFixture arithmetic = Red(16, 16, false);
+  arithmetic.arithmetic = true;
+  // Adobe's CMYK is stored inverted: 255 is no ink. Red is no cyan and no black, full
+  // magenta and yellow.
+  struct Case { const char* name; JpegFixture fixture; QRgb colour; };
+  const Case cases[] = {
+      {"baseline", Red(16, 16, false), qRgb(200, 30, 40)},
+      {"progressive", Red(16, 16, true), qRgb(200, 30, 40)},
+      {"grayscale", gray, qRgb(90, 90, 90)},
+      {"arithmetic", arithmetic, qRgb(200, 30, 40)},
+      {"Adobe CMYK", Cmyk(JCS_CMYK, true, {255, 0, 0, 255}), qRgb(255, 0, 0)},
+      {"Adobe YCCK", Cmyk(JCS_YCCK, true, {255, 0, 0, 255}), qRgb(255, 0, 0)},
+      {"Adobe CMYK with black", Cmyk(JCS_CMYK, true, {255, 255, 255, 127}), qRgb(127, 127, 127)},
+      {"plain CMYK", Cmyk(JCS_CMYK, false, {0, 255, 255, 0}), qRgb(255, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bytes = MakeJpeg(c.fixture);
+    const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
+    ASSERT_EQ(image.size(), QSize(16, 16));
+    EXPECT_EQ(image.format(), QImage::Format_RGB888);
+    const QColor pixel = image.pixelColor(8, 8);
+    EXPECT_NEAR(pixel.red(), qRed(c.colour), 4);
+    EXPECT_NEAR(pixel.green(), qGreen(c.colour), 4);
+    EXPECT_NEAR(pixel.blue(), qBlue(c.colour), 4);
+  }
+}
+
+TEST(JpegDecode, AdobeCmykLooksAsQtShowsIt) {
+  const auto bytes = MakeJpeg(Cmyk(JCS_CMYK, true, {40, 200, 120, 230}));
+  const QImage ours = pw::DecodeJpeg(bytes.data(), bytes.size());
+  const QImage qt = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+  ASSERT_FALSE(qt.isNull());
+  EXPECT_NEAR(qGray(ours.pixel(8, 8)), qGray(qt.pixel(8, 8)), 3);
+  EXPECT_NEAR(qRed(ours.pixel(8, 8)), qRed(qt.pixel(8, 8)), 3);
+}
+
+// Only the top-left part a page can show is decoded, of a baseline or a progressive file.
+TEST(JpegDecode, APictureLargerThanAnyPageGivesItsTopLeftPart) {
+  for (bool progressive : {false, true}) {
+    JpegFixture wide = Red(9000, 64, progressive);
+    wide.split = 4096, wide.right = {20, 30, 220, 0};
+    JpegFixture tall = Red(48, 8300, progressive);
+    for (const auto& [fixture, size] : {std::pair{wide, QSize(8192, 64)}, {tall, QSize(48, 8192)}}) {
+      SCOPED_TRACE(progressive);
+      const auto bytes = MakeJpeg(fixture);
+      const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
+      ASSERT_EQ(image.size(), size);
+      EXPECT_NEAR(qRed(image.pixel(0, size.height() - 1)), 200, 4);
+      EXPECT_NEAR(qBlue(image.pixel(size.width() - 1, 0)), fixture.split ? 220 : 40, 4);
     }
   }
-  try {
-    pw::DecodeJpeg(huge.data(), huge.size());
-    ADD_FAILURE() << "a huge frame was decoded";
-  } catch (const pw::JpegError& e) {
-    EXPECT_NE(std::string(e.what()).find("size out of range"), std::string::npos) << e.what();
+}
+
+TEST(JpegDecode, BadAndHostileStreamsAreRefused) {
+  const auto good = MakeJpeg(Red(64, 64, false));
+  const auto progressive = MakeJpeg(Red(64, 64, true));
+  const std::size_t huffman = FindMarker(good, 0xC4), quant = FindMarker(good, 0xDB);
+  const std::size_t frame = FindMarker(good, 0xC0);
+  std::vector<unsigned char> cutWithEnd = Cut(good, good.size() / 2);
+  cutWithEnd.insert(cutWithEnd.end(), {0xFF, 0xD9});
+  std::vector<unsigned char> progressiveCutWithEnd = Cut(progressive, progressive.size() - 40);
+  progressiveCutWithEnd.insert(progressiveCutWithEnd.end(), {0xFF, 0xD9});
+  std::vector<unsigned char> badCodes = good;
+  for (std::size_t i = FindMarker(good, 0xDA) + 20; i + 2 < good.size(); i += 7) badCodes[i] = 0xFE;
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
   }
-  EXPECT_THROW(pw::DecodeJpegFile("/nonexistent/background.jpg"), pw::JpegError);
-  EXPECT_THROW(pw::DecodeJpegFile("/"), pw::JpegError);
+  struct Case { const char* name; std::vector<unsigned char> bytes; };
+  const Case cases[] = {
+      {"zero-length", {}},
+      {"not a JPEG", {'h', 'e', 'l', 'l', 'o'}},
+      {"a PNG", {png.begin(), png.end()}},
+      {"SOI only", Cut(good, 2)},
+      {"truncated", Cut(good, good.size() / 2)},
+      {"truncated, end marker put back", cutWithEnd},
+      {"progressive truncated, end marker put back", progressiveCutWithEnd},
+      {"bad Huffman codes", badCodes},
+      {"Huffman table of too many codes", Patched(good, huffman + 5, {0xFF, 0xFF, 0xFF})},
+      {"quantization table of no slot", Patched(good, quant + 4, {0x07})},
+      {"12-bit samples", Patched(good, frame + 4, {12})},
+      {"65500 x 65500 baseline", WithDeclaredSize(good, 65500, 65500)},
+      {"16384 x 16384 baseline", WithDeclaredSize(good, 16384, 16384)},
+      {"65500 x 65500 progressive", WithDeclaredSize(progressive, 65500, 65500)},
+      {"16384 x 16384 progressive", WithDeclaredSize(progressive, 16384, 16384)},
+      {"a thousand empty scans", EmptyProgressiveScans(64, 64, 1000)},
+      {"empty scans over a whole page", EmptyProgressiveScans(8192, 8192, 200)},
+  };
+  for (const Case& c : cases)
+    EXPECT_THROW(pw::DecodeJpeg(c.bytes.data(), c.bytes.size()), pw::JpegError) << c.name;
+}
+
+TEST(JpegDecode, AFewEmptyScansStillMakeAPicture) {
+  const auto bytes = EmptyProgressiveScans(40, 24, 20);
+  EXPECT_EQ(pw::DecodeJpeg(bytes.data(), bytes.size()).size(), QSize(40, 24));
+}
+
+TEST(JpegDecodeFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  QTemporaryDir folder;
+  const std::string pipe = folder.filePath("pipe.jpg").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, folder.path().toStdString(),
+                                  folder.filePath("missing.jpg").toStdString(),
+                                  std::string("/dev/zero")})
+    EXPECT_THROW(pw::DecodeJpegFile(path), pw::JpegError) << path;
+}
+
+TEST(JpegDecodeFile, ReadsAFileAsItDecodes) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("back.jpg");
+  const auto bytes = MakeJpeg(Red(30, 20, true));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  file.close();
+  EXPECT_EQ(pw::DecodeJpegFile(path.toStdString()).size(), QSize(30, 20));
+  ASSERT_TRUE(file.resize(static_cast<qint64>(bytes.size()) - 30));
+  EXPECT_THROW(pw::DecodeJpegFile(path.toStdString()), pw::JpegError);
 }
 
 }  // namespace

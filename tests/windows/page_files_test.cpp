@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cp932.h"
+#include "file_size_limit.h"
 #include "jpeg_codec.h"
 #include "jpeg_markers.h"
 #include "page_files.h"
@@ -181,6 +182,29 @@ TEST_F(SaveJpegTest, AFileThatCannotBeCreatedNamesIt) {
     EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
   }
   EXPECT_FALSE(fs::exists(name));
+}
+
+// A page cut short by a full disk (here a file-size limit) is an error, and what is left in
+// the folder is the whole page of the run before, or nothing: never a broken page.
+TEST_F(SaveJpegTest, AWriteCutShortLeavesNoBrokenPage) {
+  const std::string kept = File("book001.jpg"), fresh = File("book002.jpg");
+  const TDateTime start = EncodeDateTime(2024, 6, 7, 8, 9, 10);
+  SaveJpeg(Blank(8, 8), 80, start, kept);
+  const auto old = ReadFileBytes(kept);
+  const TBitmap page = Filled(480, 272, 0x336699);
+  for (const std::string& name : {kept, fresh}) {
+    FileSizeLimit limit(old.size() + 100);
+    EXPECT_THROW(SaveJpeg(page, 100, Now(), name), EFCreateError) << name;
+  }
+  EXPECT_EQ(ReadFileBytes(kept), old);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().string());
+  EXPECT_EQ(left, std::vector<std::string>{kept});
+  struct stat st{};
+  ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+  std::tm local{};
+  localtime_r(&st.st_mtime, &local);
+  EXPECT_EQ(local.tm_hour, 8);
 }
 
 TEST(JpegQualityByte, SettingsOutsideTheRangeAreHeldToIt) {

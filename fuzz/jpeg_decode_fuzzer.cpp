@@ -1,0 +1,19 @@
+// Decodes arbitrary bytes as a background JPEG. Run with -rss_limit_mb=1024 and a -timeout of a
+// few seconds: a picture that costs more memory or time than that is a finding, as is any
+// result that is not a refusal or an RGB picture no larger than a page.
+#include <QImage>
+#include <cstdint>
+#include <cstdlib>
+
+#include "jpeg_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    const QImage image = pw::DecodeJpeg(data, size);
+    if (image.isNull() || image.format() != QImage::Format_RGB888 ||
+        image.width() > pw::kMaxDecodedSide || image.height() > pw::kMaxDecodedSide)
+      std::abort();
+  } catch (const pw::JpegError&) {
+  }
+  return 0;
+}

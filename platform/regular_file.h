@@ -1,0 +1,16 @@
+// Opening a file that is to be read whole: only a regular file is opened, so that a folder, a
+// device or a pipe is refused at once instead of blocking or reading without end.
+#pragma once
+
+#include <QFile>
+#include <string>
+
+namespace pw {
+
+// A read-only descriptor of the file, or -1 with errno set (EISDIR for a folder, EINVAL for
+// anything else that is no regular file). The caller closes it.
+int OpenRegularFile(const std::string& path);
+// The same opened in file, for reading with Qt; false when it cannot be opened.
+bool OpenRegularFile(const QString& path, QFile& file);
+
+}  // namespace pw
