@@ -1,5 +1,7 @@
 #include "MainDialog.h"
 
+#include <QFileInfo>
+
 #include "TextRenderImage.h"
 #include "image.h"
 #include "open_panel.h"
@@ -16,6 +18,9 @@ constexpr struct {
 constexpr NSInteger kCustomSize = 4;
 
 NSInteger TagOf(id sender) { return sender ? sender->tag() : 0; }
+
+// Only a regular file is read: a named pipe or a device may block or never end.
+bool IsRegularFile(const NSString& path) { return QFileInfo(path.qString()).isFile(); }
 
 }  // namespace
 
@@ -91,7 +96,8 @@ void MainDialog::openBackground(id sender) {
   panel->setCanChooseFiles(true);
   if (panel->runModalForTypes(nullptr) == NSOKButton) {
     Background.reset();
-    Background = NSImage::initWithContentsOfFile(panel->filename());
+    if (IsRegularFile(panel->filename()))
+      Background = NSImage::initWithContentsOfFile(panel->filename());
   }
   renderPreview(sender);
 }
@@ -121,8 +127,10 @@ void MainDialog::openText(id sender) {
     // stays as it was.
     if (k >= 0 && k < count) {
       std::shared_ptr<NSString> text;
-      if (const std::shared_ptr<NSData> data = NSData::dataWithContentsOfFile(panel->filename()))
-        text = NSString_initWithData_encoding(*data, list[k]);
+      const std::shared_ptr<NSData> data = IsRegularFile(panel->filename())
+                                               ? NSData::dataWithContentsOfFile(panel->filename())
+                                               : nullptr;
+      if (data) text = NSString_initWithData_encoding(*data, list[k]);
       editArea->setString(text ? *text : NSString(""));
     }
   }
@@ -200,10 +208,9 @@ void MainDialog::renderTick() {
     return;
   }
   const NSString prefix = outputPrefix->stringValue();
-  if (prefix.qString().contains(u'/') || prefix.qString().contains(QChar(u'\0'))) {
-    StopRun(NSString(QStringLiteral("The file name prefix \"%1\" names another folder: it must "
-                                    "not hold \"/\".")
-                         .arg(prefix.qString())));
+  if (prefix.qString().contains(QChar(u'\0'))) {
+    StopRun(NSString(QStringLiteral("The file name prefix holds a NUL character, which no file "
+                                    "name can hold.")));
     return;
   }
   const NSString path(output_directory.value_or(NSString("")).qString() + u'/' +

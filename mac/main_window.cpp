@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "application.h"
 #include "controls.h"
@@ -39,21 +41,42 @@ NSMenuItem* AddItem(QMenu* menu, NSMenuItem* item, MainDialog* controller,
   return item;
 }
 
-// A plain command: no check mark.
-NSMenuItem* AddCommand(QMenu* menu, NSMenuItem* item, MainDialog* controller,
-                       void (MainDialog::*action)(id)) {
-  AddItem(menu, item, controller, action);
-  item->action()->setCheckable(false);
-  return item;
-}
-
-// A hidden row with a label, for a control that a panel shows inside itself.
-QWidget* AccessoryRow(QWidget* window, const char* label) {
+// A hidden row with a label and the control beside it, for a view that a panel shows inside
+// itself. A field fills the row; a list keeps its own width beside the label.
+QWidget* AccessoryRow(QWidget* window, const char* label, QWidget* control) {
   auto* row = new QWidget(window);
   auto* layout = new QHBoxLayout(row);
   layout->addWidget(new QLabel(QString::fromUtf8(label), row));
+  control->setParent(row);
+  const bool fills = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+  layout->addWidget(control, fills ? 1 : 0);
+  if (!fills) layout->addStretch(1);
   row->hide();
   return row;
+}
+
+// Closing the window does what Quit does: on this desktop the menu bar, and Quit in it, go
+// with the window.
+class QuitOnClose : public QObject {
+ public:
+  QuitOnClose(QObject* window, std::function<void()> quit) : QObject(window), quit_(std::move(quit)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) quit_();
+    return false;
+  }
+
+ private:
+  std::function<void()> quit_;
+};
+
+void KeepRoomWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
 }
 
 }  // namespace
@@ -69,20 +92,27 @@ MainWindow::MainWindow()
   QMenu* appMenu = w->menuBar()->addMenu(QStringLiteral("folimo-mac"));
   QAction* quit = appMenu->addAction(QStringLiteral("Quit folimo-mac"));
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  QObject::connect(quit, &QAction::triggered, quit, [] { NSApplication::terminate(nullptr); });
+  // A run ends before the program does: no tick comes between Quit and the end of the event
+  // loop, and every page written so far is whole.
+  const auto terminate = [c] {
+    c->renderCancel(nullptr);
+    NSApplication::terminate(nullptr);
+  };
+  QObject::connect(quit, &QAction::triggered, quit, terminate);
+  new QuitOnClose(w, terminate);
 
   QMenu* file = w->menuBar()->addMenu(QStringLiteral("&File"));
-  newItem = AddCommand(file, Make<NSMenuItem>("New", QKeySequence(Qt::CTRL | Qt::Key_N)), c,
+  newItem = AddItem(file, Make<NSMenuItem>("New", QKeySequence(Qt::CTRL | Qt::Key_N)), c,
                        &MainDialog::newDocument);
-  openTextItem = AddCommand(file, Make<NSMenuItem>("Open Text...", QKeySequence(Qt::CTRL | Qt::Key_O)),
+  openTextItem = AddItem(file, Make<NSMenuItem>("Open Text...", QKeySequence(Qt::CTRL | Qt::Key_O)),
                             c, &MainDialog::openText);
   openBackgroundItem =
-      AddCommand(file,
+      AddItem(file,
                  Make<NSMenuItem>("Open Background...",
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
                  c, &MainDialog::openBackground);
   file->addSeparator();
-  startItem = AddCommand(file, Make<NSMenuItem>("Start...", QKeySequence(Qt::CTRL | Qt::Key_R)), c,
+  startItem = AddItem(file, Make<NSMenuItem>("Start...", QKeySequence(Qt::CTRL | Qt::Key_R)), c,
                          &MainDialog::renderStart);
 
   QMenu* format = w->menuBar()->addMenu(QStringLiteral("F&ormat"));
@@ -161,25 +191,26 @@ MainWindow::MainWindow()
   c->cancelButton = Make<NSButton>("Cancel", central);
   c->cancelButton->setTarget_action(c, &MainDialog::renderCancel);
   c->cancelButton->setHidden(true);
+  // Cancel and the progress bar keep their room while hidden: the window does not change size
+  // when a run shows them.
+  KeepRoomWhenHidden(c->cancelButton->widget());
   runRow->addWidget(preview->widget());
   runRow->addWidget(startButton->widget());
   runRow->addWidget(c->cancelButton->widget());
   runRow->addStretch();
   c->restBar = Make<NSProgressIndicator>(central);
   c->restBar->setHidden(true);
+  KeepRoomWhenHidden(c->restBar->widget());
   right->addWidget(c->restBar->widget());
   right->addStretch();
 
   // The views shown inside the panels: made here, hidden, and taken in by a panel while it is
   // open.
-  QWidget* encoding = AccessoryRow(w, "Text encoding:");
-  c->popupEncoding = Make<NSPopUpButton>(encoding);
-  encoding->layout()->addWidget(c->popupEncoding->widget());
-  c->encodingView = Make<NSView>(encoding);
-  QWidget* prefix = AccessoryRow(w, "File name prefix:");
-  c->outputPrefix = Make<NSTextField>(prefix);
-  prefix->layout()->addWidget(c->outputPrefix->widget());
-  c->prefixView = Make<NSView>(prefix);
+  c->popupEncoding = Make<NSPopUpButton>(w);
+  c->popupEncoding->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  c->encodingView = Make<NSView>(AccessoryRow(w, "Text encoding:", c->popupEncoding->widget()));
+  c->outputPrefix = Make<NSTextField>(w);
+  c->prefixView = Make<NSView>(AccessoryRow(w, "File name prefix:", c->outputPrefix->widget()));
 }
 
 // The controller goes first: nothing may tick into controls that are gone.

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the programs need, when missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-          fonts-ipafont-gothic fonts-liberation fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev)
+          libpoco-dev fonts-ipafont-gothic fonts-liberation fonts-liberation2 fonts-dejavu-core
+          libgtest-dev libbenchmark-dev)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -183,8 +183,21 @@ void NSProgressIndicator::Show() {
 
 NSImageView::NSImageView(QWidget* parent)
     : NSControl(new PaintedWidget(parent, [this](QPainter& painter) {
-        if (image_ && !image_->pixels().isNull()) painter.drawImage(0, 0, image_->pixels());
+        if (!image_ || image_->pixels().isNull()) return;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(ImageRect(image_->pixels().size()), image_->pixels());
       })) {}
+
+// A picture larger than the view is scaled down to fit, keeping its proportions; a smaller
+// one is shown at its size. Either way it stands in the middle of the view.
+QRect NSImageView::ImageRect(QSize picture) const {
+  const QSize box = widget()->size();
+  const QSize shown = picture.width() > box.width() || picture.height() > box.height()
+                          ? picture.scaled(box, Qt::KeepAspectRatio)
+                          : picture;
+  return QRect(QPoint((box.width() - shown.width()) / 2, (box.height() - shown.height()) / 2),
+               shown);
+}
 
 void NSImageView::setImage(std::shared_ptr<NSImage> image) {
   image_ = std::move(image);

@@ -117,12 +117,15 @@ class NSProgressIndicator : public NSView {
   double min_ = 0, max_ = 100, value_ = 0;
 };
 
-// Shows an image at its size in pixels in its top-left corner, and holds it while it is shown.
+// Shows an image in its middle, scaled down proportionally when it is larger than the view,
+// at its size in pixels otherwise, and holds it while it is shown.
 class NSImageView : public NSControl {
  public:
   explicit NSImageView(QWidget* parent = nullptr);
   void setImage(std::shared_ptr<NSImage> image);
   const std::shared_ptr<NSImage>& image() const { return image_; }
+  // Where a picture of that size is drawn in the view.
+  QRect ImageRect(QSize picture) const;
 
  private:
   std::shared_ptr<NSImage> image_;

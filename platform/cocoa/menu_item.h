@@ -1,4 +1,5 @@
-// Menu items with a tag and a state shown as a check mark. Choosing an item sends its action
+// Menu items with a tag and a state shown as a mark beside the title (a check mark when on, a
+// dash when mixed). Choosing an item sends its action
 // and leaves its state alone: only setState: changes it.
 #pragma once
 
@@ -18,7 +19,7 @@ class NSMenuItem : public NSObject, public NSActionSender {
 
   NSInteger tag() const override { return tag_; }
   void setTag(NSInteger tag) { tag_ = tag; }
-  // NSOnState, NSOffState or NSMixedState; the mark shows on and mixed alike.
+  // NSOnState, NSOffState or NSMixedState.
   NSInteger state() const override { return state_; }
   void setState(NSInteger state);
   void setEnabled(bool enabled);

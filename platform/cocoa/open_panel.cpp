@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -13,6 +14,12 @@ namespace pw::cocoa {
 namespace {
 
 PanelSeam* current = nullptr;
+
+// Where the next panel starts.
+NSString& LastFolder() {
+  static NSString folder;
+  return folder;
+}
 
 // Holds the accessory view inside the dialog while it lives, and gives it back as it was.
 class BorrowedView {
@@ -57,6 +64,7 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
   const bool folders = request.canChooseDirectories && !request.canChooseFiles;
   dialog.setFileMode(folders ? QFileDialog::Directory : QFileDialog::ExistingFile);
   if (folders) dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (request.directory.length() > 0) dialog.setDirectory(request.directory.qString());
   dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
   if (!request.anyType) {
     QStringList patterns;
@@ -112,9 +120,13 @@ std::shared_ptr<NSOpenPanel> NSOpenPanel::openPanel() {
 NSInteger NSOpenPanel::runModalForTypes(const std::vector<NSString>* types) {
   request_.anyType = types == nullptr;
   request_.types = types ? *types : std::vector<NSString>();
+  request_.directory = pw::cocoa::LastFolder();
   const NSModalScope modal;
   NSString chosen;
   if (!pw::cocoa::Panels().RunOpenPanel(request_, chosen)) return NSCancelButton;
   filename_ = chosen;
+  const QFileInfo info(chosen.qString());
+  const bool folder = info.isDir() || (request_.canChooseDirectories && !request_.canChooseFiles);
+  pw::cocoa::LastFolder() = NSString(folder ? info.absoluteFilePath() : info.absolutePath());
   return NSOKButton;
 }

@@ -21,6 +21,7 @@ struct NSOpenPanelRequest {
   NSView* accessoryView = nullptr;  // shown inside the panel while it is open; none: nothing
   bool anyType = true;              // false: only files whose extension is among types
   std::vector<NSString> types;
+  NSString directory;  // the folder the panel starts in; empty: the working folder
 };
 
 class NSOpenPanel : public NSObject {
@@ -33,7 +34,8 @@ class NSOpenPanel : public NSObject {
   void setAccessoryView(NSView* view) { request_.accessoryView = view; }
 
   // Shows the panel modally; nil types: any file. NSOKButton when the user confirms a choice,
-  // NSCancelButton otherwise.
+  // NSCancelButton otherwise. Every panel starts in the folder chosen last in any of them
+  // during the program's life: a chosen folder itself, or the folder of a chosen file.
   NSInteger runModalForTypes(const std::vector<NSString>* types);
   // The full path of the choice confirmed last; empty before.
   NSString filename() const { return filename_; }

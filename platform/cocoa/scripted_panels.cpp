@@ -51,6 +51,7 @@ std::string ScriptedPanels::Describe(const NSOpenPanelRequest& request) {
 }
 
 bool ScriptedPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) {
+  startFolders.push_back(request.directory);
   Step step;
   if (!Take(false, Describe(request), step)) return false;
   if (step.inside) step.inside(request.accessoryView);

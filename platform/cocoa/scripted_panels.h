@@ -31,6 +31,8 @@ class ScriptedPanels : public PanelSeam {
   // alert, which needs no answer, "alert <message>".
   std::vector<std::string> shown;
   std::vector<std::string> Alerts() const;
+  // The folder each open panel started in, in order.
+  std::vector<NSString> startFolders;
   bool AllAnswered() const { return answers_.Empty(); }
 
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;

@@ -4,21 +4,21 @@
 
 #include <array>
 #include <cerrno>
-#include <vector>
+#include <optional>
+
+#include "mac_japanese.h"
 
 namespace {
 
 struct Encoding {
   NSStringEncoding number;
   const char* name;   // display name
-  const char* iconv;  // the name glibc iconv decodes it by
+  const char* iconv;  // the name glibc iconv decodes it by; none: decoded by its own table
 };
 
-// Mac OS Japanese is Shift-JIS with the Apple marks; glibc's SHIFT_JIS decodes its JIS X 0201
-// and JIS X 0208 characters the same way, 0x5C as the yen sign.
 constexpr std::array kEncodings = {
     Encoding{NSUTF8StringEncoding, "Unicode (UTF-8)", "UTF-8"},
-    Encoding{kMacJapaneseStringEncoding, "Japanese (Mac OS)", "SHIFT_JIS"},
+    Encoding{kMacJapaneseStringEncoding, "Japanese (Mac OS)", nullptr},
     Encoding{NSShiftJISStringEncoding, "Japanese (Windows, DOS)", "CP932"},
     Encoding{NSJapaneseEUCStringEncoding, "Japanese (EUC)", "EUC-JP"},
     Encoding{NSISO2022JPStringEncoding, "Japanese (ISO 2022-JP)", "ISO-2022-JP"},
@@ -78,34 +78,54 @@ NSString NSString_localizedNameOfStringEncoding(NSStringEncoding number) {
   return encoding ? NSString(encoding->name) : NSString();
 }
 
+namespace {
+
+// The bytes after skip decoded by iconv from the encoding named from, straight into UTF-16 in
+// the machine's byte order; nothing when they are not valid in it.
+std::optional<QString> DecodeWithIconv(const NSData& data, std::size_t skip, const char* from) {
+  iconv_t converter = iconv_open(Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE", from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  // iconv does not write through its input pointer.
+  char* in = const_cast<char*>(reinterpret_cast<const char*>(data.bytes()) + skip);
+  std::size_t left = data.length() - skip;
+  // No encoding of the list gives more code units than it has bytes; the room grows should
+  // one ever do, and the shift state a text left open (ISO 2022-JP) is ended at the close.
+  QString text;
+  text.resize(static_cast<qsizetype>(left) + 16);
+  qsizetype used = 0;
+  bool valid = true, closed = false;
+  while (valid && !closed) {
+    char* out = reinterpret_cast<char*>(text.data() + used);
+    std::size_t room = static_cast<std::size_t>(text.size() - used) * 2;
+    const bool closing = left == 0;
+    const std::size_t done = closing ? iconv(converter, nullptr, nullptr, &out, &room)
+                                     : iconv(converter, &in, &left, &out, &room);
+    used = (out - reinterpret_cast<char*>(text.data())) / 2;
+    if (done != static_cast<std::size_t>(-1)) closed = closing;
+    else if (errno == E2BIG) text.resize(text.size() * 2);
+    else valid = false;
+  }
+  iconv_close(converter);
+  if (!valid) return std::nullopt;
+  text.truncate(used);
+  return text;
+}
+
+}  // namespace
+
 std::shared_ptr<NSString> NSString_initWithData_encoding(const NSData& data,
                                                          NSStringEncoding number) {
   const Encoding* encoding = Find(number);
   if (!encoding) return nullptr;
-  std::size_t skip = 0;
-  iconv_t converter = iconv_open("UTF-8", ByteOrder(*encoding, data, skip));
-  if (converter == reinterpret_cast<iconv_t>(-1)) return nullptr;
-  std::vector<char> in(data.bytes() + skip, data.bytes() + data.length());
-  char* from = in.data();
-  std::size_t left = in.size();
-  QByteArray utf8;
-  std::array<char, 16384> buffer;
-  bool valid = true;
-  while (valid && left > 0) {
-    char* to = buffer.data();
-    std::size_t room = buffer.size();
-    const std::size_t done = iconv(converter, &from, &left, &to, &room);
-    utf8.append(buffer.data(), static_cast<qsizetype>(to - buffer.data()));
-    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) valid = false;
+  std::optional<QString> text;
+  if (!encoding->iconv) {
+    text = DecodeMacJapanese(reinterpret_cast<const char*>(data.bytes()),
+                             static_cast<qsizetype>(data.length()));
+  } else {
+    std::size_t skip = 0;
+    const char* from = ByteOrder(*encoding, data, skip);
+    text = DecodeWithIconv(data, skip, from);
   }
-  if (valid) {
-    // Ends a shift state the text left open (ISO 2022-JP).
-    char* to = buffer.data();
-    std::size_t room = buffer.size();
-    valid = iconv(converter, nullptr, nullptr, &to, &room) != static_cast<std::size_t>(-1);
-    utf8.append(buffer.data(), static_cast<qsizetype>(to - buffer.data()));
-  }
-  iconv_close(converter);
-  if (!valid) return nullptr;
-  return std::make_shared<NSString>(QString::fromUtf8(utf8));
+  if (!text) return nullptr;
+  return std::make_shared<NSString>(*std::move(text));
 }

@@ -1,6 +1,7 @@
 // Text encodings: the fixed list of encodings the system decodes, their display names, and
-// decoding bytes in one of them (glibc iconv). These are NSString's class methods and its
-// initializer from data, kept beside the string class as functions.
+// decoding bytes in one of them (glibc iconv; Mac OS Japanese by Apple's table through Poco).
+// These are NSString's class methods and its initializer from data, kept beside the string
+// class as functions.
 #pragma once
 
 #include <memory>

@@ -5,8 +5,10 @@
 
 namespace {
 
-// The text as the view shows it: every CR, LF, CR LF and LF CR as one LF.
+// The text as the view shows it: every CR, LF, CR LF and LF CR as one LF. A text without CR
+// is shown as it is, without a copy.
 QString Shown(const QString& text) {
+  if (!text.contains(u'\r')) return text;
   QString shown;
   shown.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {

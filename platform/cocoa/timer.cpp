@@ -14,8 +14,11 @@ int modalPanels = 0;
 NSModalScope::NSModalScope() { ++modalPanels; }
 NSModalScope::~NSModalScope() { --modalPanels; }
 
+// An open menu or pop-up list tracks the mouse in a mode of its own, as a modal panel runs
+// in its own.
 bool NSRunLoopInDefaultMode() {
-  return modalPanels == 0 && QApplication::activeModalWidget() == nullptr;
+  return modalPanels == 0 && QApplication::activeModalWidget() == nullptr &&
+         QApplication::activePopupWidget() == nullptr;
 }
 
 std::shared_ptr<NSTimer> NSTimer::Schedule(NSTimeInterval interval, std::function<void()> fire,

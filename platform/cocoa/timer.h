@@ -1,5 +1,5 @@
 // Timers on the user-interface event loop, in its default mode: while a modal panel or
-// dialog is open, no timer fires; one that fell due meanwhile fires at its next interval
+// dialog, a menu or a pop-up list is open, no timer fires; one that fell due meanwhile fires at its next interval
 // after the panel has closed.
 #pragma once
 
@@ -56,5 +56,6 @@ class NSModalScope {
   NSModalScope& operator=(const NSModalScope&) = delete;
 };
 
-// Whether the event loop runs in its default mode: no modal panel or Qt modal dialog is open.
+// Whether the event loop runs in its default mode: no modal panel or Qt modal dialog, and no
+// menu or pop-up list, is open.
 bool NSRunLoopInDefaultMode();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <climits>
+#include <cstdlib>
 
 #include "controls.h"
 #include "menu_item.h"
@@ -59,17 +60,33 @@ TEST(NSPopUpButtonTest, ItemsSelectionAndTheUsersChoice) {
   EXPECT_EQ(popup.indexOfSelectedItem(), -1);
 }
 
+// The mark an item shows beside its title, as pixels.
+QImage MarkOf(const NSMenuItem& item) {
+  return item.action()->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool HasInk(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) return true;
+  return false;
+}
+
 TEST(NSMenuItemTest, ChoosingSendsTheActionAndLeavesTheStateAlone) {
   Receiver receiver;
   NSMenuItem item("Page Number");
   item.setTag(2);
   item.setTarget_action(&receiver, &Receiver::act);
+  EXPECT_FALSE(item.action()->isCheckable());  // no check box of Qt's own
+  std::vector<QImage> marks;
   for (const NSInteger state : {NSOnState, NSOffState, NSMixedState}) {
     item.setState(state);
     item.action()->trigger();
     EXPECT_EQ(item.state(), state);
-    EXPECT_EQ(item.action()->isChecked(), state != NSOffState);
+    marks.push_back(MarkOf(item));
+    EXPECT_EQ(HasInk(marks.back()), state != NSOffState) << state;
   }
+  EXPECT_NE(marks[0], marks[2]);  // a check mark for on, another mark for mixed
   EXPECT_EQ(receiver.senders, (std::vector<id>(3, &item)));
   EXPECT_EQ(receiver.senders[0]->tag(), 2);
 
@@ -131,6 +148,49 @@ TEST(NSTextViewTest, FontColoursAndTypingAttributes) {
   view.setTextColor(nullptr);  // no colour: none handed back, none among the attributes
   EXPECT_EQ(view.textColor(), nullptr);
   EXPECT_EQ(view.typingAttributes().objectForKey(NSForegroundColorAttributeName), nullptr);
+}
+
+// A red picture of the size, as the page image makes its pixels.
+std::shared_ptr<NSImage> RedPicture(float width, float height) {
+  auto picture = std::make_shared<NSImage>(NSMakeSize(width, height));
+  picture->lockFocus();
+  NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0, 0, 1)->set();
+  NSRectFill(NSMakeRect(0, 0, width, height));
+  picture->unlockFocus();
+  return picture;
+}
+
+// Where the view shows red, as a rectangle.
+QRect RedArea(QWidget* widget) {
+  const QImage shown = widget->grab().toImage();
+  QRect area;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixelColor(x, y) == QColor(255, 0, 0)) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+TEST(NSImageViewTest, ALargerPictureIsScaledDownToFitAndASmallerOneShownAtItsSize) {
+  const struct {
+    QSize picture;
+    QRect shown;  // in a view of 100 x 80
+  } cases[] = {
+      {{200, 80}, {0, 20, 100, 40}},   // wider: fits the width
+      {{50, 160}, {37, 0, 25, 80}},    // taller: fits the height
+      {{40, 20}, {30, 30, 40, 20}},    // smaller: as it is, in the middle
+      {{100, 80}, {0, 0, 100, 80}},
+  };
+  NSImageView view;
+  view.widget()->resize(100, 80);
+  for (const auto& c : cases) {
+    view.setImage(RedPicture(c.picture.width(), c.picture.height()));
+    const QRect red = RedArea(view.widget());
+    // Scaled edges may blend with what lies around them by a pixel.
+    EXPECT_LE(std::abs(red.left() - c.shown.left()) + std::abs(red.right() - c.shown.right()) +
+                  std::abs(red.top() - c.shown.top()) + std::abs(red.bottom() - c.shown.bottom()),
+              2)
+        << c.picture.width() << "x" << c.picture.height();
+  }
 }
 
 TEST(NSViewTest, AWrapperThatGoesFirstTakesItsWidgetAlong) {

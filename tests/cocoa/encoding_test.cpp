@@ -1,7 +1,9 @@
 // Text encodings: the list with its names, and decoding bytes in each encoding.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "string_encoding.h"
 
@@ -70,6 +72,36 @@ TEST(StringEncodingTest, EachEncodingDecodes) {
   }
   for (const NSStringEncoding* list = NSString_availableStringEncodings(); *list; ++list)
     EXPECT_TRUE(tested.count(*list)) << "untested " << *list;
+}
+
+// Mac OS Japanese by Apple's table: the single bytes Shift-JIS lacks, the yen sign at 0x5C,
+// Apple's added rows, the control bytes as themselves, and what the table does not hold.
+TEST(StringEncodingTest, MacJapaneseFollowsApplesTable) {
+  using namespace std::string_literals;
+  const struct {
+    QByteArray bytes;
+    std::optional<std::u16string> text;  // none: not valid
+  } cases[] = {
+      {"\x80\xA0\xFD\xFE\xFF", u"\\\u00A0\u00A9\u2122\u2026"s},
+      {"\x5C\x7E", u"\u00A5~"s},
+      {"\x85\x40\x85\x4A\x86\x40\x87\x40", u"\u2460\u246A\u339C\u3230"s},
+      {"\xB1\x82\xA0\x88\x9F", u"\uFF71\u3042\u4E9C"s},
+      {QByteArray("a\0\t\x1B\x7F\r\n", 7), u"a\0\t\u001B\u007F\r\n"s},
+      {"\x82\x20", std::nullopt},  // no character with this second byte
+      {"ab\x82", std::nullopt},     // cut off
+      {"\xEF\x40", std::nullopt},  // no such row
+      {"\x81\x7F", std::nullopt},  // no such cell
+  };
+  for (const auto& c : cases) {
+    const std::shared_ptr<NSString> text = Decode(c.bytes, kMacJapaneseStringEncoding);
+    const std::string bytes = c.bytes.toHex(' ').toStdString();
+    if (!c.text) {
+      EXPECT_EQ(text, nullptr) << bytes;
+      continue;
+    }
+    ASSERT_NE(text, nullptr) << bytes;
+    EXPECT_EQ(text->qString(), QString::fromStdU16String(*c.text)) << bytes;
+  }
 }
 
 TEST(StringEncodingTest, AnEncodingNotListedDecodesNothing) {

@@ -79,6 +79,17 @@ TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
   EXPECT_EQ(holder->parentWidget(), &window);
   EXPECT_TRUE(holder->isHidden());
   EXPECT_EQ(prefix->text(), QString("typed inside"));
+
+  // The next panel, one for files, starts in the folder chosen there.
+  QString startedIn;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    startedIn = dialog->directory().canonicalPath();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_EQ(NSOpenPanel::openPanel()->runModalForTypes(nullptr), NSCancelButton);
+  EXPECT_EQ(startedIn, QDir(dir.path()).canonicalPath());
 }
 
 TEST(FontPanelTest, ScriptedAndRealChoices) {

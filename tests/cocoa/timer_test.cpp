@@ -4,6 +4,9 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include "timer.h"
 #include "../vcl/user_input.h"
@@ -47,6 +50,26 @@ TEST(NSTimerTest, FirstFiresOneIntervalAfterItIsMadeAndOnceWhenNotRepeating) {
   RunFor(80);
   EXPECT_EQ(counter.ticks, 1);
   EXPECT_FALSE(timer->isValid());
+}
+
+TEST(NSTimerTest, NoTickWhileAMenuIsOpen) {
+  QWidget window;
+  window.show();
+  QMenu menu(&window);
+  menu.addAction("Item");
+  Counter counter;
+  const auto timer = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+      0.005, &counter, &Counter::tick, nullptr, true);
+  menu.popup(window.mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(pw::test::RunUntil([&] { return menu.isVisible(); }));
+  EXPECT_FALSE(NSRunLoopInDefaultMode());
+  RunFor(60);
+  EXPECT_EQ(counter.ticks, 0);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::activePopupWidget(), &escape);  // the user closes it
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_TRUE(pw::test::RunUntil([&] { return counter.ticks > 0; }));
+  timer->invalidate();
 }
 
 TEST(NSTimerTest, NoTickWhileAModalPanelIsOpen) {

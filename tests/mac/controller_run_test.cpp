@@ -1,9 +1,11 @@
 // The conversion run: page files in the chosen folder, progress, Cancel, the controls during
 // a run, the timer waiting while a panel is open, and the runs that cannot go on.
 #include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "controller_fixture.h"
+#include "pointer_input.h"
 
 namespace pw::test {
 namespace {
@@ -142,6 +144,38 @@ TEST_F(ControllerTest, TheRunWaitsWhileAPanelIsOpen) {
   c.renderCancel(nullptr);
 }
 
+// A menu opened from the window's menu bar holds the run, as a panel does.
+TEST_F(ControllerTest, TheRunWaitsWhileAMenuIsOpen) {
+  c.editArea->setString(MacLines(400));
+  Start(dir.path());
+  ASSERT_TRUE(RunUntil([&] { return !PageFiles(dir.path()).isEmpty(); }));
+  QMenuBar* bar = main.window()->menuBar();
+  QAction* format = bar->actions().at(2);
+  ASSERT_EQ(format->text(), QString("F&ormat"));
+  MouseClick(bar, bar->actionGeometry(format).center());
+  ASSERT_TRUE(RunUntil([&] { return format->menu()->isVisible(); }));
+  const qsizetype before = PageFiles(dir.path()).size();
+  RunEventsFor(150);
+  EXPECT_EQ(PageFiles(dir.path()).size(), before);
+  format->menu()->close();
+  ASSERT_TRUE(RunUntil([&] { return PageFiles(dir.path()).size() > before; }));
+  c.renderCancel(nullptr);
+}
+
+// Cancel and the progress bar come and go in room the window keeps for them.
+TEST_F(ControllerTest, TheWindowKeepsItsSizeThroughARun) {
+  RunEventsFor(20);
+  const QSize before = main.window()->size();
+  c.editArea->setString(MacLines(40));
+  Start(dir.path());
+  ASSERT_TRUE(RunUntil([&] { return c.page >= 2; }));
+  RunEventsFor(20);
+  EXPECT_EQ(main.window()->size(), before);
+  ASSERT_TRUE(RunToEnd());
+  RunEventsFor(20);
+  EXPECT_EQ(main.window()->size(), before);
+}
+
 TEST_F(ControllerTest, ChangesDuringARunApplyFromTheNextPage) {
   c.editArea->setString(NSString(QString(" \n").repeated(2000)));  // lines without ink
   Start(dir.path(), "a");
@@ -190,8 +224,18 @@ TEST_F(ControllerTest, AStartDuringARunLeavesOneTimer) {
   EXPECT_EQ(PageFiles(second).first(), "book000001.jpg");
 }
 
-// Runs that cannot go on end at their first failing page with an alert, and write nothing
-// outside the chosen folder.
+// The prefix is used as it stands: one naming a subfolder writes there.
+TEST_F(ControllerTest, APrefixWithAFolderWritesIntoIt) {
+  QDir(dir.path()).mkdir("sub");
+  c.editArea->setString(MacLines(40));
+  Start(dir.path(), "sub/p");
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(panels.Alerts().empty());
+  EXPECT_EQ(PageFiles(Path("sub")), Numbered("p", 1, PagesOf(MacLines(40))));
+  EXPECT_TRUE(PageFiles(dir.path()).isEmpty());
+}
+
+// Runs that cannot go on end at their first failing page with an alert.
 TEST_F(ControllerTest, RunsThatCannotGoOnEndWithAnAlert) {
   const struct {
     const char* name;
@@ -202,7 +246,8 @@ TEST_F(ControllerTest, RunsThatCannotGoOnEndWithAnAlert) {
   } cases[] = {
       {"missing folder", Path("missing"), "book", "480",
        "could not be written"},
-      {"prefix with a folder", dir.path(), "../escaped", "480", "must not hold"},
+      {"prefix naming a missing folder", dir.path(), "nosuch/p", "480", "could not be written"},
+      {"prefix with a NUL", dir.path(), QString("bo") + QChar(0) + "ok", "480", "NUL"},
       {"width 0", dir.path(), "book", "abc", "cannot be made"},
       {"width too large", dir.path(), "book", "9000", "cannot be made"},
   };
@@ -220,7 +265,6 @@ TEST_F(ControllerTest, RunsThatCannotGoOnEndWithAnAlert) {
     EXPECT_TRUE(c.cancelButton->isHidden());
   }
   EXPECT_TRUE(PageFiles(dir.path()).isEmpty());
-  EXPECT_TRUE(PageFiles(QFileInfo(dir.path()).dir().path()).filter("escaped").isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 #include "controller_fixture.h"
 #include "string_encoding.h"
 
@@ -223,6 +225,10 @@ TEST_F(ControllerTest, TextIsDecodedWithTheEncodingChosenInThePanel) {
     const char16_t* text;  // none: the editor ends up empty
   } cases[] = {
       {kMacJapaneseStringEncoding, "\x82\xA0\x82\xA2\r\nx", u"\u3042\u3044\r\nx"},
+      // The bytes Mac OS Japanese has beyond Shift-JIS, and one of Apple's added rows.
+      {kMacJapaneseStringEncoding, "\x80\xA0\xFD\xFE\xFF\x85\x40\x86\x40\n",
+       u"\\\u00A0\u00A9\u2122\u2026\u2460\u339C\n"},
+      {kMacJapaneseStringEncoding, "\x82\xA0\x82", nullptr},
       {NSUTF8StringEncoding, "\xE3\x81\x82\n", u"\u3042\n"},
       {NSJapaneseEUCStringEncoding, "\xA4\xA2", u"\u3042"},
       {NSUTF16LittleEndianStringEncoding, QByteArray("\x42\x30", 2), u"\u3042"},
@@ -248,6 +254,48 @@ TEST_F(ControllerTest, TextIsDecodedWithTheEncodingChosenInThePanel) {
   c.openText(nullptr);
   EXPECT_EQ(c.editArea->string(), NSString(""));
   EXPECT_FALSE(HasInk(Shown(), Shown().rect()));
+}
+
+// A named pipe or a device is not read: the text or background is none at once, as for a file
+// that cannot be read, instead of waiting for a writer or reading without end.
+TEST_F(ControllerTest, WhatIsNoRegularFileIsNotRead) {
+  const QString pipe = Path("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& path : {pipe, QString("/dev/zero")}) {
+    c.editArea->setString("before");
+    panels.Choose(NSString(path));
+    c.openText(nullptr);
+    EXPECT_EQ(c.editArea->string(), NSString("")) << path.toStdString();
+
+    panels.Choose(NSString(WritePicture("blue.png", Qt::blue, {40, 30})));
+    c.openBackground(nullptr);
+    ASSERT_NE(c.Background, nullptr);
+    panels.Choose(NSString(path));
+    c.openBackground(nullptr);
+    EXPECT_EQ(c.Background, nullptr) << path.toStdString();
+  }
+}
+
+// Every panel starts in the folder chosen last in any of them: that of a chosen file, or a
+// chosen folder itself; a cancelled panel changes nothing.
+TEST_F(ControllerTest, PanelsStartWhereTheUserLastChose) {
+  for (const char* folder : {"texts", "pictures", "out"}) QDir(dir.path()).mkdir(folder);
+  panels.Choose(NSString(WriteFile("texts/a.txt", "a")));
+  c.openText(nullptr);
+  panels.Cancel();
+  c.openBackground(nullptr);
+  panels.Choose(NSString(WritePicture("pictures/bg.png", Qt::blue, {4, 4})));
+  c.openBackground(nullptr);
+  panels.Choose(NSString(Path("out")));
+  c.renderStart(nullptr);
+  c.renderCancel(nullptr);
+  panels.Cancel();
+  c.openText(nullptr);
+  ASSERT_EQ(panels.startFolders.size(), 5u);
+  EXPECT_EQ(panels.startFolders[1], NSString(Path("texts")));
+  EXPECT_EQ(panels.startFolders[2], NSString(Path("texts")));
+  EXPECT_EQ(panels.startFolders[3], NSString(Path("pictures")));
+  EXPECT_EQ(panels.startFolders[4], NSString(Path("out")));
 }
 
 }  // namespace

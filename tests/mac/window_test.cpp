@@ -1,10 +1,12 @@
-// The window: its picture, its menus, and the way out.
+// The window: its picture, its menus, and the way out: closing it quits.
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
 #include <QMenuBar>
+#include <QPointer>
 
+#include "application.h"
 #include "controller_fixture.h"
 #include "window_png.h"
 
@@ -86,12 +88,51 @@ TEST_F(ControllerTest, FontMenuSetsTheTextViewsFontThatThePagesUse) {
   EXPECT_EQ(panels.shown[1].rfind("font ", 0), 0u);
 }
 
-TEST_F(ControllerTest, ClosingTheWindowEndsNoRunAndFreesNothing) {
-  c.editArea->setString(MacLines(200));
-  Start(dir.path());
-  main.window()->close();
-  ASSERT_TRUE(RunUntil([&] { return PageFiles(dir.path()).size() >= 2; }));
-  c.renderCancel(nullptr);
+// Closing the window does what Quit does, also during a run: the program's event loop ends,
+// every page written is a whole JPEG, and none is written after the close.
+TEST(MacProgramTest, ClosingTheWindowDuringARunEndsTheProgram) {
+  cocoa::ScriptedPanels panels;
+  QTemporaryDir dir;
+  const auto pages = [&] { return QDir(dir.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name); };
+  QStringList atClose;
+  QTimer watch, guard;
+  bool guardFired = false;
+  const NSMainInterface interface([&] {
+    auto made = std::make_unique<MainWindow>();
+    made->show();
+    MainDialog& c = made->controller();
+    c.editArea->setString(MacLines(400));
+    panels.Choose(NSString(dir.path()), [&c](NSView*) { c.outputPrefix->setStringValue("book"); });
+    c.renderStart(nullptr);
+    QObject::connect(&watch, &QTimer::timeout, [&, window = QPointer(made->window())] {
+      if (!atClose.isEmpty() || !window || pages().size() < 3) return;
+      atClose = pages();
+      window->close();  // as the window's close button does
+    });
+    watch.start(1);
+    return std::unique_ptr<NSObject>(std::move(made));
+  });
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    guardFired = true;
+    NSApplication::terminate(nullptr);
+  });
+  guard.start(10000);
+  const char* argv[] = {"folimo-mac", nullptr};
+  EXPECT_EQ(NSApplicationMain(1, argv), 0);
+  watch.stop();
+  guard.stop();
+  EXPECT_FALSE(guardFired);
+  ASSERT_GE(atClose.size(), 3);
+  RunEventsFor(100);
+  EXPECT_EQ(pages(), atClose);
+  for (const QString& name : atClose) {
+    QFile file(QDir(dir.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xFF\xD8") && bytes.endsWith("\xFF\xD9")) << name.toStdString();
+    EXPECT_EQ(QImage::fromData(bytes, "JPEG").size(), QSize(480, 272)) << name.toStdString();
+  }
 }
 
 }  // namespace
