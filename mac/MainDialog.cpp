@@ -1,6 +1,5 @@
 #include "MainDialog.h"
 
-#include <QFileInfo>
 
 #include "TextRenderImage.h"
 #include "image.h"
@@ -18,9 +17,6 @@ constexpr struct {
 constexpr NSInteger kCustomSize = 4;
 
 NSInteger TagOf(id sender) { return sender ? sender->tag() : 0; }
-
-// Only a regular file is read: a named pipe or a device may block or never end.
-bool IsRegularFile(const NSString& path) { return QFileInfo(path.qString()).isFile(); }
 
 }  // namespace
 
@@ -95,9 +91,7 @@ void MainDialog::openBackground(id sender) {
   const std::shared_ptr<NSOpenPanel> panel = NSOpenPanel::openPanel();
   panel->setCanChooseFiles(true);
   if (panel->runModalForTypes(nullptr) == NSOKButton) {
-    Background.reset();
-    if (IsRegularFile(panel->filename()))
-      Background = NSImage::initWithContentsOfFile(panel->filename());
+    Background = NSImage::initWithContentsOfFile(panel->filename());
   }
   renderPreview(sender);
 }
@@ -127,9 +121,7 @@ void MainDialog::openText(id sender) {
     // stays as it was.
     if (k >= 0 && k < count) {
       std::shared_ptr<NSString> text;
-      const std::shared_ptr<NSData> data = IsRegularFile(panel->filename())
-                                               ? NSData::dataWithContentsOfFile(panel->filename())
-                                               : nullptr;
+      const std::shared_ptr<NSData> data = NSData::dataWithContentsOfFile(panel->filename());
       if (data) text = NSString_initWithData_encoding(*data, list[k]);
       editArea->setString(text ? *text : NSString(""));
     }
