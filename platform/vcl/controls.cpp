@@ -63,6 +63,12 @@ void TControl::SetVisible(bool visible) {
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  // Qt would pass the focus of a control being disabled on to the next one in the tab
+  // order, selecting an edit's text; the window keeps it instead until the user moves it.
+  QWidget* window = widget_->window();
+  QWidget* focus = window->focusWidget();
+  if (!enabled && focus && (focus == widget_ || widget_->isAncestorOf(focus)) && window != widget_)
+    window->setFocus(Qt::OtherFocusReason);
   widget_->setEnabled(enabled);
 }
 
@@ -101,8 +107,12 @@ void TWinControl::ChainTabOrder() {
 
 bool TWinControl::TabStop() const { return Widget()->focusPolicy() & Qt::TabFocus; }
 
+// A control that is no tab stop is passed over by Tab but still takes the focus when
+// clicked, if it takes it at all.
 void TWinControl::SetTabStop(bool stop) {
-  Widget()->setFocusPolicy(stop ? Qt::StrongFocus : Qt::NoFocus);
+  const Qt::FocusPolicy policy = Widget()->focusPolicy();
+  Widget()->setFocusPolicy(stop ? Qt::StrongFocus
+                                : policy & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 bool TWinControl::CanFocus() const {

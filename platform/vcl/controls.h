@@ -42,6 +42,7 @@ class TControl : public TComponent {
   void Hide() { SetVisible(false); }
 
   // The control's own setting; a control inside a disabled one cannot be used either.
+  // Disabling the control that holds the focus leaves the focus with its window.
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
@@ -76,6 +77,7 @@ class TWinControl : public TControl {
   // Place in the parent's tab order, from 0.
   int TabOrder() const;
   void SetTabOrder(int order);
+  // Tab passes over a control that is no tab stop; a click still focuses it.
   bool TabStop() const;
   void SetTabStop(bool stop);
 

@@ -69,7 +69,8 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new QScrollArea
   ScrollArea()->setWidgetResizable(false);
   ScrollArea()->setWidget(new QWidget);
   ScrollArea()->widget()->resize(0, 0);
-  SetTabStop(false);
+  // Neither Tab nor a click on the box or the picture in it moves the focus.
+  Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
 QScrollArea* TScrollBox::ScrollArea() const { return static_cast<QScrollArea*>(Widget()); }
@@ -216,6 +217,8 @@ TButton* TForm::FindButton(const std::function<bool(const TButton&)>& which) con
 
 bool TForm::PreviewKey(const QKeyEvent& event) {
   if (menu_ && menu_->IsShortCut(event)) return true;
+  // A menu bar selected from the keyboard takes Enter and Escape itself.
+  if (menu_ && QApplication::focusWidget() == menu_->MenuBar()) return false;
   if (event.modifiers() & ~Qt::KeypadModifier) return false;
   const int key = event.key();
   TButton* button = nullptr;

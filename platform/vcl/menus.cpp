@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cp932.h"
+#include "menu_bar.h"
 
 TShortCut ShortCut(unsigned short key, TShiftState shift) {
   TShortCut result = key;
@@ -65,6 +66,11 @@ void TMenuItem::SetShortCut(TShortCut shortCut) {
 }
 
 void TMenuItem::UpdateText() {
+  // A separator is a line only: the styles would draw its text beside it as a title.
+  if (IsLine()) {
+    action_->setText(QString());
+    return;
+  }
   // The shortcut is shown after a tab; the key itself is matched by the form, not by Qt.
   QString text = pw::cp932::ToUnicode(caption_).replace(QLatin1Char('&'), QStringLiteral("&&"));
   if (shortCut_) text += QLatin1Char('\t') + QString::fromStdString(ShortCutToText(shortCut_));
@@ -113,7 +119,7 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
 }
 
 TMainMenu::TMainMenu(TComponent* AOwner)
-    : TComponent(AOwner), bar_(new QMenuBar), items_(new TMenuItem(this)) {
+    : TComponent(AOwner), bar_(new pw::vcl::KeyboardMenuBar), items_(new TMenuItem(this)) {
   bar_->setNativeMenuBar(false);
   items_->bar_ = bar_;
 }

@@ -76,7 +76,8 @@ class TMenuItem : public TComponent {
 
 // A form's menu bar. Its shortcuts are matched before the control with the focus gets the
 // key; an item that cannot be reached (disabled, or under a disabled menu) does nothing
-// and leaves the key to the control.
+// and leaves the key to the control. F10, or Alt pressed and released alone, selects the
+// bar; the arrows, Enter and Escape then move in it, open and run its items, and leave it.
 class TMainMenu : public TComponent {
  public:
   explicit TMainMenu(TComponent* AOwner);

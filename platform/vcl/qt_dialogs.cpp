@@ -5,7 +5,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,6 +38,8 @@ QString AnyCase(const QString& pattern) {
 }
 
 // The folder chooser: asks before it takes a path, and stays open when the answer is no.
+// Where a missing folder may be typed, its OK button stays usable for it as Enter does;
+// Qt's dialog would grey it while the typed folder does not exist.
 class FolderDialog : public QFileDialog {
  public:
   FolderDialog(QWidget* parent, bool allowCreate,
@@ -43,6 +47,25 @@ class FolderDialog : public QFileDialog {
       : QFileDialog(parent), allowCreate_(allowCreate), accept_(accept) {}
 
   QString path;
+
+  // Once the dialog has its buttons (after its options are set).
+  void KeepOkUsable() {
+    if (!allowCreate_) return;
+    if (auto* box = findChild<QDialogButtonBox*>())
+      for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+          ok_ = button;
+          ok_->installEventFilter(this);
+          ok_->setEnabled(true);
+        }
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == ok_ && event->type() == QEvent::EnabledChange && !ok_->isEnabled())
+      ok_->setEnabled(true);
+    return QFileDialog::eventFilter(object, event);
+  }
 
   void accept() override {
     const QStringList files = selectedFiles();
@@ -56,16 +79,43 @@ class FolderDialog : public QFileDialog {
  private:
   bool allowCreate_;
   std::function<bool(const AnsiString&)> accept_;
+  QPointer<QAbstractButton> ok_;
+};
+
+// Qt's font dialog laid into another dialog as its font lists. Left to itself it would close
+// (hide) only itself on Enter in its lists and on Escape, and swallow Enter elsewhere: here
+// every ending goes to the dialog around it, and Enter anywhere in the lists confirms it.
+class EmbeddedFontDialog : public QFontDialog {
+ public:
+  EmbeddedFontDialog(const QFont& font, QDialog* outer) : QFontDialog(font, outer), outer_(outer) {}
+
+  void done(int result) override { outer_->done(result); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+      event->accept();
+      outer_->accept();
+      return;
+    }
+    QFontDialog::keyPressEvent(event);
+  }
+
+ private:
+  QDialog* outer_;
 };
 
 // Qt's font dialog with its effects (underline, strike-out) and a colour button beside them,
-// since the page font carries a colour too.
+// since the page font carries a colour too. Enter confirms and Escape cancels wherever the
+// focus is, but Enter on a focused button presses that button.
 class FontEffectsDialog : public QDialog {
  public:
   FontEffectsDialog(QWidget* parent, const QFont& font, const QColor& color)
       : QDialog(parent), color_(color) {
     setWindowTitle(QFontDialog::tr("Select Font"));
-    fonts_ = new QFontDialog(font, this);
+    fonts_ = new EmbeddedFontDialog(font, this);
     fonts_->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
     fonts_->setWindowFlags(Qt::Widget);
     colorButton_ = new QPushButton(this);
@@ -182,6 +232,7 @@ bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setDirectory(ToQt(start));
+  dialog.KeepOkUsable();
   if (dialog.exec() != QDialog::Accepted) return false;
   chosen = FromQt(dialog.path);
   return true;

@@ -1,8 +1,27 @@
 #include "radiobutton.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <vector>
 
 #include "cp932.h"
+
+namespace {
+
+// The radio buttons of the parent that can take the focus, in its tab order: the group
+// the arrow keys move through.
+std::vector<TRadioButton*> GroupOf(const TRadioButton& button) {
+  std::vector<TRadioButton*> group;
+  if (TWinControl* parent = button.Parent())
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* radio = dynamic_cast<TRadioButton*>(parent->Controls(i)); radio && radio->CanFocus())
+        group.push_back(radio);
+  std::sort(group.begin(), group.end(),
+            [](const TRadioButton* a, const TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
+  return group;
+}
+
+}  // namespace
 
 pw::vcl::RadioWidget::RadioWidget() { setAutoExclusive(false); }
 
@@ -27,9 +46,21 @@ void pw::vcl::RadioWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new pw::vcl::RadioWidget) {
+  SetTabStop(false);
   QObject::connect(Button(), &QAbstractButton::clicked, Button(), [this] {
     if (!Checked()) pw::vcl::Guarded([this] { SetChecked(true); });
   });
+  Button()->arrowed = [this](int step) { MoveInGroup(step); };
+}
+
+void TRadioButton::MoveInGroup(int step) {
+  const std::vector<TRadioButton*> group = GroupOf(*this);
+  const auto at = std::find(group.begin(), group.end(), this);
+  if (at == group.end()) return;
+  const auto count = static_cast<std::ptrdiff_t>(group.size());
+  TRadioButton* next = group[static_cast<std::size_t>(((at - group.begin()) + step + count) % count)];
+  next->SetFocus();
+  pw::vcl::Guarded([next] { next->SetChecked(true); });
 }
 
 pw::vcl::RadioWidget* TRadioButton::Button() const {
@@ -47,10 +78,13 @@ bool TRadioButton::Checked() const { return Button()->isChecked(); }
 void TRadioButton::SetChecked(bool checked) {
   if (checked == Checked()) return;
   Button()->setChecked(checked);
+  SetTabStop(checked);
   if (!checked) return;
   if (TWinControl* parent = Parent())
     for (int i = 0; i < parent->ControlCount(); ++i)
-      if (auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i)); sibling && sibling != this)
+      if (auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i)); sibling && sibling != this) {
         sibling->Button()->setChecked(false);
+        sibling->SetTabStop(false);
+      }
   pw::vcl::Raise(OnClick, this);
 }

@@ -21,7 +21,10 @@ class TTrackBar : public TWinControl {
   // there and raises OnChange before returning, else nothing.
   void SetPosition(int value);
   // Raised by the program's moves above and after each movement by the user (a drag, a
-  // click on the bar, a key), possibly more than once for the same position.
+  // click on the bar, a key), possibly more than once for the same position. Keys: Left
+  // and Up lower the position by one, Right and Down raise it, Page Up lowers it by the
+  // page size (2), Page Down raises it, Home and End go to Min and Max; each such key
+  // raises OnChange, also at the end it would move past.
   TNotifyEvent OnChange;
 
   // A tick mark every Frequency positions.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "jpeg_markers.h"
+#include "key_script.h"
 #include "solo_window_fixture.h"
 
 namespace pw::test {
@@ -72,6 +73,19 @@ TEST_F(SoloRun, OnlyStartAndFontAreDisabledAndTheProgressShowsTheShareBeforeEach
   EXPECT_TRUE(window->Button1->Enabled());
   EXPECT_TRUE(window->BitBtn1->Enabled());
   EXPECT_FALSE(window->ProgressBar1->Visible());
+}
+
+TEST_F(SoloRun, StartFromTheKeyboardKeepsTheFocusOffTheMargins) {
+  ASSERT_TRUE(MakeActive(window->Widget()));
+  window->Edit1->SetText(WriteFile("text.txt", Lines(40)));
+  window->Button1->SetFocus();
+  Keys({"<enter>"});
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(QApplication::focusWidget(), window->Widget());
+  Keys({"7"});
+  EXPECT_EQ(window->Edit5->Text(), "2");
+  EXPECT_EQ(window->Edit6->Text(), "16");
+  ASSERT_TRUE(RunToEnd());
 }
 
 TEST_F(SoloRun, SettingsChangedDuringTheRunReachTheNextPage) {

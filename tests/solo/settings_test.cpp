@@ -2,6 +2,7 @@
 // text, background and folder choosers, the font button and dropped files.
 #include <QFileInfo>
 
+#include "key_script.h"
 #include "solo_window_fixture.h"
 
 namespace pw::test {
@@ -34,6 +35,40 @@ TEST_F(SoloSettings, SizeButtonsWritePresetsOrOfferTheBoxesForACustomSize) {
   EXPECT_EQ(Boxes(*window), (SizeBoxes{"480", "272", false}));
   EXPECT_FALSE(window->RadioButton3->Checked());
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SoloSettings, SizeButtonsAreOneGroupForTheArrowsAndOneTabStop) {
+  ASSERT_TRUE(MakeActive(window->Widget()));
+  // Tab from the last edit before them reaches PSP, then goes on past the other two.
+  window->Edit4->SetFocus();
+  Keys({"<tab>"});
+  ASSERT_EQ(QApplication::focusWidget(), window->RadioButton1->Widget());
+  Keys({"<tab>"});
+  EXPECT_EQ(QApplication::focusWidget(), window->Button1->Widget());
+
+  // QVGA and Custom are no tab stops, but the arrows reach them.
+  window->RadioButton1->SetFocus();
+  KeyStroke(Qt::Key_Down);
+  EXPECT_TRUE(window->RadioButton2->Checked());
+  EXPECT_EQ(Boxes(*window), (SizeBoxes{"240", "320", false}));
+  KeyStroke(Qt::Key_Right);
+  EXPECT_TRUE(window->RadioButton3->Checked());
+  EXPECT_EQ(Boxes(*window), (SizeBoxes{"240", "320", true}));
+  EXPECT_EQ(QApplication::focusWidget(), window->RadioButton3->Widget());
+  KeyStroke(Qt::Key_Down);
+  EXPECT_TRUE(window->RadioButton1->Checked());
+  EXPECT_EQ(Boxes(*window), (SizeBoxes{"480", "272", false}));
+
+  // With Custom selected, Tab reaches the group there, at Custom's own place after the
+  // bottom margin.
+  KeyStroke(Qt::Key_Up);
+  EXPECT_TRUE(window->RadioButton3->Checked());
+  window->Edit4->SetFocus();
+  Keys({"<tab>"});
+  EXPECT_EQ(QApplication::focusWidget(), window->Button1->Widget());
+  window->Edit7->SetFocus();
+  Keys({"<tab>"});
+  EXPECT_EQ(QApplication::focusWidget(), window->RadioButton3->Widget());
 }
 
 TEST_F(SoloSettings, QualityBoxIsClampedAndFollowedByTheTrackBar) {

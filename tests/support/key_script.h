@@ -1,7 +1,8 @@
 // Keys the user presses, written as a script of steps: "<home>", "<end>", "<bs>" (Backspace),
 // "<del>", "<all>" (Ctrl+A, select all), "<tab>", "<enter>", "<esc>"; any other step is text
-// typed one key per character. Each key goes to the widget that has the focus at that moment,
-// through the application, as the window system delivers it.
+// typed one key per character. Each key goes to the widget that has the focus at that moment
+// (or to the popup menu open then), through the application, as the window system delivers
+// it.
 #pragma once
 
 #include <QApplication>
@@ -22,16 +23,40 @@ inline bool MakeActive(QWidget* window) {
   return window->isActiveWindow();
 }
 
+// Where the window system sends a key: to the popup menu open now, else to the widget with
+// the focus; none when no window is active.
+inline QWidget* KeyTarget() {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+  return QApplication::focusWidget();
+}
+
+inline void KeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString& text = {}) {
+  QWidget* target = KeyTarget();
+  if (!target) return;  // no window is active: the key goes nowhere
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+}
+
+inline void KeyUp(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  const QString& text = {}) {
+  QWidget* target = KeyTarget();
+  if (!target) return;
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
 inline void KeyStroke(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                       const QString& text = {}) {
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus) return;  // no window is active: the key goes nowhere
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(focus, &press);
-  if (QWidget* still = QApplication::focusWidget()) {
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(still, &release);
-  }
+  if (!KeyTarget()) return;
+  KeyDown(key, modifiers, text);
+  KeyUp(key, modifiers, text);
+}
+
+// Alt pressed and released with no other key between.
+inline void LoneAlt() {
+  KeyDown(Qt::Key_Alt, Qt::AltModifier);
+  KeyUp(Qt::Key_Alt);
 }
 
 inline void Keys(const std::vector<std::string>& steps) {

@@ -2,9 +2,12 @@
 // folder chooser's questions and creation, and files dropped on a window.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -13,6 +16,8 @@
 #include "dialogs.h"
 #include "filectrl.h"
 #include "forms.h"
+#include "key_script.h"
+#include "pointer_input.h"
 #include "qt_dialogs.h"
 #include "scripted_dialogs.h"
 #include "user_input.h"
@@ -103,6 +108,94 @@ TEST(FontDialog, TheRealDialogOffersAColourBesideTheEffects) {
   EXPECT_EQ(font.Height(), -12);
 }
 
+// The real font dialog run with the user's act inside it; false in `rescued` unless the act
+// left it open and it had to be closed from outside.
+struct FontDialogRun {
+  bool confirmed = false;
+  bool rescued = false;
+  TFont font;
+};
+
+FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
+  FontDialogRun run;
+  run.font.Name = "ＭＳ Ｐゴシック";
+  run.font.SetHeight(-12);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&run] {
+    if (QWidget* open = QApplication::activeModalWidget()) {
+      run.rescued = true;
+      open->close();
+    }
+  });
+  guard.start(3000);
+  QTimer::singleShot(0, [&act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pw::test::MakeActive(dialog));
+    act(*dialog);
+  });
+  pw::vcl::QtDialogs real;
+  run.confirmed = real.ChooseFont(run.font);
+  return run;
+}
+
+// Places the focus can be in the font dialog, each found by what it shows.
+QWidget* FamilyList(QDialog& d) {
+  for (auto* list : d.findChildren<QListView*>())
+    if (list->model()->rowCount() > 0 &&
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, "IPAPGothic", 1,
+                             Qt::MatchExactly).size() == 1)
+      return list;
+  return nullptr;
+}
+QWidget* SizeEdit(QDialog& d) {
+  for (auto* edit : d.findChildren<QLineEdit*>())
+    if (edit->text() == "9") return edit;
+  return nullptr;
+}
+QWidget* UnderlineBox(QDialog& d) {
+  for (auto* box : d.findChildren<QCheckBox*>())
+    if (box->text().contains("Underline")) return box;
+  return nullptr;
+}
+
+TEST(FontDialog, EnterConfirmsAndEscapeCancelsTheWholeDialogWhereverTheFocusIs) {
+  struct Case {
+    const char* place;
+    QWidget* (*find)(QDialog&);
+  };
+  const Case places[] = {{"family list", FamilyList}, {"size edit", SizeEdit},
+                         {"underline box", UnderlineBox}};
+  for (const Case& place : places)
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+      const FontDialogRun run = RunFontDialog([&](QDialog& d) {
+        QWidget* target = place.find(d);
+        ASSERT_NE(target, nullptr) << place.place;
+        target->setFocus();
+        pw::test::KeyStroke(key);
+      });
+      EXPECT_FALSE(run.rescued) << place.place << " " << key;
+      EXPECT_EQ(run.confirmed, key == Qt::Key_Return) << place.place << " " << key;
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST(FontDialog, EnterTakesWhatWasTypedAndEscapeDropsIt) {
+  for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    const FontDialogRun run = RunFontDialog([&](QDialog& d) {
+      QWidget* size = SizeEdit(d);
+      ASSERT_NE(size, nullptr);
+      size->setFocus();
+      pw::test::Keys({"<all>", "14"});
+      pw::test::KeyStroke(key);
+    });
+    EXPECT_FALSE(run.rescued) << key;
+    EXPECT_EQ(run.font.Size(), key == Qt::Key_Return ? 14 : 9) << key;
+    EXPECT_EQ(run.font.Name, "ＭＳ Ｐゴシック") << key;
+  }
+}
+
 TEST(FontDialog, ExecuteChangesTheDialogsOwnFont) {
   ScriptedDialogs dialogs;
   TFontDialog dialog(nullptr);
@@ -167,6 +260,49 @@ TEST_F(FolderChooserTest, APathThatCannotBeCreatedIsStillTaken) {
   dialogs.ChooseFolder({underFile}).Answer(true);
   EXPECT_TRUE(Choose());
   EXPECT_EQ(directory, underFile);
+}
+
+TEST_F(FolderChooserTest, TheRealChoosersOkTakesATypedFolderThatDoesNotExistYet) {
+  std::vector<std::string> asked;
+  bool rescued = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&rescued] {
+    if (QWidget* open = QApplication::activeModalWidget()) {
+      rescued = true;
+      open->close();
+    }
+  });
+  guard.start(3000);
+  QTimer::singleShot(0, [] {
+    QWidget* chooser = QApplication::activeModalWidget();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(pw::test::MakeActive(chooser));
+    auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    pw::test::Keys({"fresh"});
+    QAbstractButton* ok = nullptr;
+    auto* box = chooser->findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : box->buttons())
+      if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isEnabled());
+    pw::test::MouseClick(ok, ok->rect().center());
+  });
+  pw::vcl::QtDialogs real;
+  AnsiString chosen;
+  const bool confirmed = real.ChooseFolder(root.path().toStdString(), true,
+                                           [&asked](const AnsiString& path) {
+                                             asked.push_back(path);
+                                             return true;
+                                           },
+                                           chosen);
+  EXPECT_FALSE(rescued);
+  EXPECT_TRUE(confirmed);
+  const std::string fresh = root.filePath("fresh").toStdString();
+  EXPECT_EQ(chosen, fresh);
+  EXPECT_EQ(asked, std::vector<std::string>{fresh});
 }
 
 // A window that notes the drops its message dispatch receives.

@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "extctrls.h"
+#include "key_script.h"
 #include "scripted_dialogs.h"
 #include "user_input.h"
 
@@ -139,6 +140,27 @@ TEST(Form, ClientAreaAndCaption) {
   EXPECT_TRUE(form->Widget()->isVisible());
   form->Close();
   EXPECT_FALSE(form->Widget()->isVisible());
+  form->Free();
+}
+
+TEST(Form, DisablingTheFocusedControlLeavesTheFocusWithTheWindow) {
+  auto* form = new TForm(nullptr);
+  form->SetClientSize(200, 100);
+  auto* start = NewControl<TButton>(form, form, 8, 8, 75, 25);
+  auto* margin = NewControl<TEdit>(form, form, 8, 40, 60, 20);
+  margin->SetText("16");
+  start->OnClick = [start](TObject*) { start->SetEnabled(false); };
+  form->Show();
+  ASSERT_TRUE(pw::test::MakeActive(form->Widget()));
+  start->SetFocus();
+  pw::test::Keys({"<enter>"});
+  EXPECT_FALSE(start->Enabled());
+  EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+  pw::test::Keys({"7"});
+  EXPECT_EQ(margin->Text(), "16");
+  // The user moves the focus on.
+  pw::test::Keys({"<tab>"});
+  EXPECT_EQ(QApplication::focusWidget(), margin->Widget());
   form->Free();
 }
 

@@ -10,6 +10,7 @@
 
 #include "forms.h"
 #include "menus.h"
+#include "key_script.h"
 #include "user_input.h"
 
 namespace {
@@ -54,6 +55,8 @@ TEST_F(MenuTest, BarHoldsTheMenusWithTheirItemsInOrder) {
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "Open\tCtrl+O");
   EXPECT_TRUE(items[1]->isSeparator());
+  // A separator's text would be drawn beside its line.
+  EXPECT_TRUE(items[1]->text().isEmpty());
   EXPECT_EQ(size->Submenu()->actions().at(0)->text(), "PSP");
   EXPECT_EQ(menu->MenuBar()->parentWidget(), form->Widget());
 }
@@ -83,6 +86,64 @@ TEST_F(MenuTest, ItemUnderADisabledMenuDoesNothingAndTheKeyReachesTheField) {
   edit->SetEnabled(true);
   pw::test::PressCtrl(field->LineEdit(), 'V');
   EXPECT_EQ(clicks, std::vector<AnsiString>{"Paste"});
+}
+
+using pw::test::KeyDown;
+using pw::test::KeyStroke;
+using pw::test::KeyUp;
+using pw::test::LoneAlt;
+
+class MenuKeysTest : public MenuTest {
+ protected:
+  MenuKeysTest() {
+    EXPECT_TRUE(pw::test::MakeActive(form->Widget()));
+    field->SetFocus();
+  }
+  bool BarSelected() const { return QApplication::focusWidget() == menu->MenuBar(); }
+  // The popup menu open now, or none.
+  static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+};
+
+TEST_F(MenuKeysTest, F10SelectsTheBarAndTheArrowsAndEnterRunAnItem) {
+  KeyStroke(Qt::Key_F10);
+  ASSERT_TRUE(BarSelected());
+  EXPECT_EQ(OpenMenu(), nullptr);  // selected, not opened
+  KeyStroke(Qt::Key_Right);  // Edit
+  KeyStroke(Qt::Key_Down);   // opens it at Paste
+  ASSERT_EQ(OpenMenu(), edit->Submenu());
+  EXPECT_EQ(OpenMenu()->activeAction(), paste->Action());
+  KeyStroke(Qt::Key_Down);   // Output Size
+  KeyStroke(Qt::Key_Right);  // its submenu, at PSP
+  ASSERT_EQ(OpenMenu(), size->Submenu());
+  KeyStroke(Qt::Key_Return);
+  EXPECT_EQ(clicks, std::vector<AnsiString>{"PSP"});
+  EXPECT_EQ(OpenMenu(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+}
+
+TEST_F(MenuKeysTest, ALoneAltSelectsTheBarAndAgainLeavesIt) {
+  LoneAlt();
+  ASSERT_TRUE(BarSelected());
+  KeyStroke(Qt::Key_Return);  // opens File at Open
+  ASSERT_EQ(OpenMenu(), file->Submenu());
+  KeyStroke(Qt::Key_Escape);  // closes it, the bar stays selected
+  EXPECT_EQ(OpenMenu(), nullptr);
+  EXPECT_TRUE(BarSelected());
+  LoneAlt();
+  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(MenuKeysTest, AltWithAnotherKeyOrEscapeLeavesOrNeverSelects) {
+  KeyDown(Qt::Key_Alt, Qt::AltModifier);
+  KeyStroke('X', Qt::AltModifier);
+  KeyUp(Qt::Key_Alt);
+  EXPECT_FALSE(BarSelected());
+  KeyStroke(Qt::Key_F10);
+  ASSERT_TRUE(BarSelected());
+  KeyStroke(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(MenuTest, KeysWithoutAShortcutReachTheField) {

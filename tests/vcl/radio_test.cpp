@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "forms.h"
 #include "groupbox.h"
+#include "key_script.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
 #include "pointer_input.h"
@@ -165,6 +167,79 @@ TEST_F(RadioButtonTest, AUserClickActsAsCheckedTrue) {
   pw::test::ClickRadio(buttons[2]->Button());
   EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
   EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
+}
+
+// Radio buttons on a form as the keyboard meets them: an edit, then a group box holding
+// the buttons A, C, B in tab order with an edit between them, then another edit.
+class RadioKeysTest : public testing::Test {
+ protected:
+  RadioKeysTest() {
+    form->SetClientSize(300, 200);
+    before = NewControl<TEdit>(form, form, 8, 8, 100, 20);
+    auto* box = NewControl<TGroupBox>(form, form, 8, 40, 200, 100);
+    a = Make(box, "A", 16);
+    inner = NewControl<TEdit>(form, box, 120, 16, 40, 20);
+    b = Make(box, "B", 48);
+    c = Make(box, "C", 32);
+    c->SetTabOrder(1);
+    b->SetTabStop(false);
+    after = NewControl<TEdit>(form, form, 8, 160, 100, 20);
+    form->Show();
+    EXPECT_TRUE(pw::test::MakeActive(form->Widget()));
+  }
+  ~RadioKeysTest() override { form->Free(); }
+
+  TRadioButton* Make(TGroupBox* box, const char* caption, int top) {
+    auto* button = NewControl<TRadioButton>(form, box, 16, top, 90, 17);
+    button->SetCaption(caption);
+    button->OnClick = [this, caption](TObject*) { clicks += caption; };
+    return button;
+  }
+
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+
+  TForm* form = new TForm(nullptr);
+  TEdit *before, *inner, *after;
+  TRadioButton *a, *b, *c;
+  std::string clicks;
+};
+
+TEST_F(RadioKeysTest, ArrowsSelectTheNextButtonOfTheParentInTabOrderRoundTheEnds) {
+  struct Press {
+    int key;
+    const char* selected;  // selected and focused afterwards
+  };
+  const Press presses[] = {{Qt::Key_Down, "C"}, {Qt::Key_Right, "B"}, {Qt::Key_Down, "A"},
+                           {Qt::Key_Up, "B"},   {Qt::Key_Left, "C"}};
+  a->SetChecked(true);
+  a->SetFocus();
+  clicks.clear();
+  for (const Press& press : presses) {
+    pw::test::KeyStroke(press.key);
+    for (TRadioButton* button : {a, b, c}) {
+      const bool selected = button->Caption() == press.selected;
+      EXPECT_EQ(button->Checked(), selected) << button->Caption();
+      EXPECT_EQ(Focus() == button->Widget(), selected) << button->Caption();
+    }
+  }
+  EXPECT_EQ(clicks, "CBABC");
+}
+
+TEST_F(RadioKeysTest, TabReachesTheGroupAtItsSelectedButtonOnly) {
+  // Tab order in the box: A, C, the edit, B.
+  const std::pair<TRadioButton*, std::vector<TWinControl*>> cases[] = {
+      {b, {inner, b, after}}, {c, {c, inner, after}}, {a, {a, inner, after}}};
+  for (const auto& [selected, expected] : cases) {
+    selected->SetChecked(true);
+    before->SetFocus();
+    std::vector<QWidget*> focus, want;
+    for (const TWinControl* control : expected) {
+      pw::test::Keys({"<tab>"});
+      focus.push_back(Focus());
+      want.push_back(control->Widget());
+    }
+    EXPECT_EQ(focus, want) << selected->Caption();
+  }
 }
 
 TEST(GroupBox, ChildControlsArePlacedWithinTheBox) {

@@ -75,11 +75,26 @@ TEST_F(TrackBarTest, EachMovementOfAUserDragRaisesOnChangeAfterIt) {
   EXPECT_GT(changes[2], changes[1]);
 }
 
-TEST_F(TrackBarTest, AKeyMovesTheThumbAndRaisesOnChange) {
-  bar.SetPosition(40);
-  changes.clear();
-  pw::test::PressKey(bar.Slider(), Qt::Key_Right);
-  EXPECT_EQ(changes, std::vector<int>{41});
+TEST_F(TrackBarTest, KeysMoveAsATrackBarsDoAndEachRaisesOnChange) {
+  struct Press {
+    int key;
+    int from;
+    int to;
+  };
+  const Press presses[] = {
+      {Qt::Key_Left, 40, 39},    {Qt::Key_Up, 40, 39},      {Qt::Key_Right, 40, 41},
+      {Qt::Key_Down, 40, 41},    {Qt::Key_PageUp, 40, 38},  {Qt::Key_PageDown, 40, 42},
+      {Qt::Key_Home, 40, 0},     {Qt::Key_End, 40, 100},
+      // At an end the bar stays, and still reports the step.
+      {Qt::Key_Right, 100, 100}, {Qt::Key_PageUp, 0, 0},
+  };
+  for (const Press& press : presses) {
+    bar.SetPosition(press.from);
+    changes.clear();
+    pw::test::PressKey(bar.Slider(), press.key);
+    EXPECT_EQ(bar.Position(), press.to) << press.key << " from " << press.from;
+    EXPECT_EQ(changes, std::vector<int>{press.to}) << press.key << " from " << press.from;
+  }
 }
 
 }  // namespace

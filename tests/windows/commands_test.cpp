@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "key_script.h"
 #include "main_window_fixture.h"
 
 namespace pw::test {
@@ -251,6 +252,28 @@ TEST_F(EditorCommands, CtrlRStartsARunAndCtrlVDuringItReachesTheField) {
   EXPECT_EQ(window->Notebook->Text(), "one two");
   ASSERT_TRUE(RunUntil([&] { return !window->Timer1->Enabled(); }));
   EXPECT_EQ(PageFiles(), QStringList{"book001.jpg"});
+}
+
+TEST_F(EditorCommands, EveryCommandIsReachedFromTheKeyboardThroughTheMenuBar) {
+  ASSERT_TRUE(MakeActive(window->Widget()));
+  window->Notebook->SetFocus();
+  // F10, then Edit; its first item is Copy, All Clear the fourth.
+  EXPECT_TRUE(Previews([&] {
+    KeyStroke(Qt::Key_F10);
+    KeyStroke(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) KeyStroke(Qt::Key_Down);
+    KeyStroke(Qt::Key_Return);
+  }));
+  EXPECT_EQ(window->Notebook->Text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), window->Notebook->Widget());
+  // A lone Alt, Left round to Help, back to File, and its first item.
+  dialogs.CancelOpenFile();
+  LoneAlt();
+  KeyStroke(Qt::Key_Left);
+  KeyStroke(Qt::Key_Right);
+  KeyStroke(Qt::Key_Down);
+  KeyStroke(Qt::Key_Return);
+  EXPECT_EQ(dialogs.shown, std::vector<std::string>{kTextFilter});
 }
 
 TEST_F(EditorCommands, AllClearEmptiesTheEditorAndPreviews) {

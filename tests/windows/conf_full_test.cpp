@@ -11,6 +11,7 @@
 
 #include "closing_ways.h"
 #include "conf_full.h"
+#include "key_script.h"
 #include "page_files.h"
 #include "scripted_dialogs.h"
 #include "window_png.h"
@@ -371,23 +372,56 @@ TEST_F(ConfigFullTest, ASizeBelowOnePixelIsTakenAndLeftToThePageToRefuse) {
 }
 
 TEST_F(ConfigFullTest, TabGoesThroughTheFormThenEachGroupBoxInItsOwnOrder) {
+  const TConfigFull& d = *dialog;
+  // Of the size buttons only the selected one, Custom here, is a tab stop.
+  std::vector<QWidget*> expected;
+  for (const TWinControl* c : std::initializer_list<const TWinControl*>{
+           d.OKBtn, d.CancelBtn, d.RadioButtonCustom, d.EditWidth, d.EditHeight, d.EditJComp,
+           d.TrackBar1, d.EditPrefix, d.EditMarginBottom, d.EditMarginSide, d.EditMarginTop,
+           d.EditPageStart, d.EditPageStep, d.OKBtn})
+    expected.push_back(c->Widget());
   std::vector<QWidget*> focus;
   Show({300, 200, 80, "book", 2, 16, 0, 1, 1}, [&] {
-    for (int i = 0; i < 17; ++i) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
       focus.push_back(QApplication::focusWidget());
       pw::test::Keys({"<tab>"});
     }
     PressOk();
   });
-  const TConfigFull& d = *dialog;
-  std::vector<QWidget*> expected;
-  for (const TWinControl* c : std::initializer_list<const TWinControl*>{
-           d.OKBtn, d.CancelBtn, d.RadioButton1, d.RadioButton2, d.RadioButtonCustom,
-           d.EditWidth, d.EditHeight, d.RadioButton3, d.EditJComp, d.TrackBar1, d.EditPrefix,
-           d.EditMarginBottom, d.EditMarginSide, d.EditMarginTop, d.EditPageStart,
-           d.EditPageStep, d.OKBtn})
-    expected.push_back(c->Widget());
   EXPECT_EQ(focus, expected);
+}
+
+TEST_F(ConfigFullTest, ArrowKeysMoveAmongTheSizeButtonsInTabOrder) {
+  struct Press {
+    int key;
+    TRadioButton* TConfigFull::*selected;
+    int width, height;
+    bool open;
+  };
+  const Press presses[] = {
+      {Qt::Key_Down, &TConfigFull::RadioButton2, 320, 240, false},
+      {Qt::Key_Right, &TConfigFull::RadioButtonCustom, 320, 240, true},
+      {Qt::Key_Down, &TConfigFull::RadioButton3, 240, 320, false},  // past the size boxes
+      {Qt::Key_Down, &TConfigFull::RadioButton1, 480, 272, false},
+      {Qt::Key_Up, &TConfigFull::RadioButton3, 240, 320, false},
+  };
+  Show(kDefaults, [&] {
+    TConfigFull& d = *dialog;
+    pw::test::Keys({"<tab>", "<tab>"});  // OK, Cancel, then the selected size button
+    ASSERT_EQ(QApplication::focusWidget(), d.RadioButton1->Widget());
+    for (const Press& press : presses) {
+      pw::test::KeyStroke(press.key);
+      TRadioButton* selected = d.*press.selected;
+      EXPECT_TRUE(selected->Checked()) << selected->Caption();
+      EXPECT_EQ(QApplication::focusWidget(), selected->Widget()) << selected->Caption();
+      EXPECT_EQ(d.imagewidth, press.width) << selected->Caption();
+      EXPECT_EQ(d.imageheight, press.height) << selected->Caption();
+      EXPECT_EQ(d.EditWidth->Enabled(), press.open) << selected->Caption();
+    }
+    PressOk();
+  });
+  EXPECT_EQ(after.imagewidth, 240);
+  EXPECT_EQ(after.imageheight, 320);
 }
 
 // Renders the dialog as shown to conf_full.png for a person to look at.

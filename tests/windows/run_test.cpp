@@ -2,6 +2,7 @@
 // controls during and after it, the progress at each tick, and the faults a run can meet.
 #include <QFileInfo>
 
+#include "key_script.h"
 #include "main_window_fixture.h"
 
 namespace pw::test {
@@ -80,6 +81,18 @@ TEST_F(RunTest, ControlsAreDisabledDuringTheRunAndComeBackAfterIt) {
   for (TMenuItem* menu : {window->File1, window->Edit10, window->Help1}) EXPECT_TRUE(menu->Enabled());
   EXPECT_FALSE(window->ProgressBar1->Visible());
   EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST_F(RunTest, StartFromTheKeyboardLeavesTheFocusWithTheWindow) {
+  ASSERT_TRUE(MakeActive(window->Widget()));
+  window->Notebook->SetText(Lines(40));
+  window->Button1->SetFocus();
+  Keys({"<enter>"});
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(QApplication::focusWidget(), window->Widget());
+  Keys({"x"});
+  EXPECT_EQ(window->Notebook->Text(), Lines(40));
+  ASSERT_TRUE(RunToEnd());
 }
 
 TEST_F(RunTest, ProgressAtEachTickIsTheShareTheEarlierPagesUsed) {
