@@ -1,6 +1,8 @@
 // The Mac edition's page: a full 480x272 page of text made and encoded as JPEG in memory.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "TextRenderImage.h"
 
 namespace {
@@ -10,12 +12,12 @@ NSString BenchText() {
   static const char* const kWords[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy",
                                        "dog", "while", "reading", "pages", "of", "a", "book",
                                        "on", "small", "screens"};
-  QString text;
+  std::string text;
   for (int i = 0; text.size() < 20000; ++i) {
-    text += QString::fromLatin1(kWords[(i * 7) % 17]);
-    text += i % 61 == 60 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+    text += kWords[(i * 7) % 17];
+    text += i % 61 == 60 ? "\r\n" : " ";
   }
-  return NSString(text);
+  return NSString(text.c_str());
 }
 
 void BM_MacFullPage(benchmark::State& state) {

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "string_encoding.h"
+#include "cocoa/string_encoding.h"
+#include "cocoa/qt/qt_access.h"
+
+using pw::cocoa::QStringOf;
+using pw::cocoa::QBytesOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
@@ -18,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 static_cast<qsizetype>(size - 1)));
   const std::shared_ptr<NSString> text = NSString_initWithData_encoding(bytes, encoding);
   if (!text) return 0;
-  if (encoding == NSUTF8StringEncoding && text->qString().toUtf8() != bytes.byteArray())
+  if (encoding == NSUTF8StringEncoding && QStringOf(*text).toUtf8() != QBytesOf(bytes))
     std::abort();
   if (encoding == NSASCIIStringEncoding && text->length() != bytes.length()) std::abort();
   if (NSString_localizedNameOfStringEncoding(encoding).length() == 0) std::abort();

@@ -1,10 +1,9 @@
 #include "MainDialog.h"
 
-
 #include "TextRenderImage.h"
-#include "image.h"
-#include "open_panel.h"
-#include "string_encoding.h"
+#include "cocoa/image.h"
+#include "cocoa/open_panel.h"
+#include "cocoa/string_encoding.h"
 
 namespace {
 
@@ -17,6 +16,12 @@ constexpr struct {
 constexpr NSInteger kCustomSize = 4;
 
 NSInteger TagOf(id sender) { return sender ? sender->tag() : 0; }
+
+bool HoldsNul(const NSString& text) {
+  for (NSUInteger i = 0; i < text.length(); ++i)
+    if (text.characterAtIndex(i) == 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -106,6 +111,7 @@ void MainDialog::openText(id sender) {
       ++item;
     }
     popupEncoding->selectItemAtIndex(chosen);
+    popupEncoding->sizeToFit();
     encodingsFilled_ = true;
   }
 
@@ -134,6 +140,12 @@ void MainDialog::openText(id sender) {
 std::int32_t MainDialog::renderingImage_setPage_saveJpeg(std::int32_t position,
                                                          std::int32_t number,
                                                          const NSString* path) {
+  bool stopped = false;
+  return RenderPage(position, number, path, stopped);
+}
+
+std::int32_t MainDialog::RenderPage(std::int32_t position, std::int32_t number,
+                                    const NSString* path, bool& stopped) {
   const NSDictionary attributes = editArea->typingAttributes();
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
   const auto image = std::make_shared<TextRenderImage>();
@@ -156,7 +168,8 @@ std::int32_t MainDialog::renderingImage_setPage_saveJpeg(std::int32_t position,
   imageScreen->setImage(image);
   imageScreen->setNeedsDisplay(true);
   if (path && !image->saveJpegPath_withCompress(*path, compressLevel))
-    StopRun(NSString(QStringLiteral("The page file %1 could not be written.").arg(path->qString())));
+    stopped = StopRun(
+        NSString::stringWithFormat("The page file %s could not be written.", path->UTF8String()));
   return next;
 }
 
@@ -192,24 +205,23 @@ void MainDialog::renderStart(id) {
 void MainDialog::renderTick() {
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
   if (width < 1 || height < 1 || width > NSImage::kMaxSide || height > NSImage::kMaxSide) {
-    StopRun(NSString(QStringLiteral("A page of %1 x %2 pixels cannot be made: each side must be "
-                                    "1 to %3 pixels.")
-                         .arg(width)
-                         .arg(height)
-                         .arg(NSImage::kMaxSide)));
+    StopRun(NSString::stringWithFormat(
+        "A page of %d x %d pixels cannot be made: each side must be 1 to %d pixels.", width,
+        height, NSImage::kMaxSide));
     return;
   }
   const NSString prefix = outputPrefix->stringValue();
-  if (prefix.qString().contains(QChar(u'\0'))) {
-    StopRun(NSString(QStringLiteral("The file name prefix holds a NUL character, which no file "
-                                    "name can hold.")));
+  if (HoldsNul(prefix)) {
+    StopRun("The file name prefix holds a NUL character, which no file name can hold.");
     return;
   }
-  const NSString path(output_directory.value_or(NSString("")).qString() + u'/' +
-                      prefix.qString() + QString::asprintf("%06d.jpg", page));
-  const bool running = buildTimer != nullptr;
-  const std::int32_t next = renderingImage_setPage_saveJpeg(render_position, page, &path);
-  if (running && !buildTimer) return;  // the page could not be written: the run has ended
+  const NSString path = output_directory.value_or(NSString(""))
+                            .stringByAppendingString("/")
+                            .stringByAppendingString(prefix)
+                            .stringByAppendingString(NSString::stringWithFormat("%06d.jpg", page));
+  bool stopped = false;
+  const std::int32_t next = RenderPage(render_position, page, &path, stopped);
+  if (stopped) return;  // the page could not be written: the run has ended
   ++page;
   // A page that did not move on would be made again on every tick: the run ends there too.
   if (next == -1 || next <= render_position) {
@@ -232,8 +244,9 @@ void MainDialog::EndRun() {
   previewButtonItem->setEnabled(true);
 }
 
-void MainDialog::StopRun(const NSString& message) {
-  if (!buildTimer) return;
+bool MainDialog::StopRun(const NSString& message) {
+  if (!buildTimer) return false;
   EndRun();
   NSRunAlertPanel(NSString(kTitle), message);
+  return true;
 }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "controls.h"
-#include "menu_item.h"
-#include "object.h"
-#include "text_view.h"
-#include "timer.h"
+#include "cocoa/controls.h"
+#include "cocoa/menu_item.h"
+#include "cocoa/object.h"
+#include "cocoa/text_view.h"
+#include "cocoa/timer.h"
 
 class MainDialog : public NSObject {
  public:
@@ -81,9 +81,14 @@ class MainDialog : public NSObject {
   // other tag changes nothing.
   void ChooseInGroup(id sender, const std::array<std::array<NSMenuItem*, 2>, 3>& others,
                      std::int32_t& level);
+  // renderingImage_setPage_saveJpeg; stopped tells whether a page that could not be written
+  // has ended the run.
+  std::int32_t RenderPage(std::int32_t position, std::int32_t number, const NSString* path,
+                          bool& stopped);
   void EndRun();
-  // Ends the run with an alert; a run that cannot go on is not repeated every tick.
-  void StopRun(const NSString& message);
+  // Ends the run with an alert; a run that cannot go on is not repeated every tick. Whether
+  // there was a run to end.
+  bool StopRun(const NSString& message);
 
   // Whether popupEncoding has been filled: once in the controller's life, which is the
   // program's.

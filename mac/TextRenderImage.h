@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "appkit.h"
+#include "cocoa/appkit.h"
 #include "page_canvas.h"
 
 class TextRenderImage : public NSImage {

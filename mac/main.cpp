@@ -1,5 +1,5 @@
 // The program entry of folimo-mac.
-#include "application.h"
+#include "cocoa/application.h"
 
 int main(int argc, char* argv[]) {
   return NSApplicationMain(argc, const_cast<const char**>(argv));

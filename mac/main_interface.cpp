@@ -1,5 +1,5 @@
 // The program's main interface: the window and its controller, loaded at start-up.
-#include "application.h"
+#include "cocoa/application.h"
 #include "main_window.h"
 
 namespace {

@@ -1,216 +1,176 @@
 #include "main_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <functional>
-
-#include "application.h"
-#include "controls.h"
-#include "menu_item.h"
-#include "open_panel.h"
-#include "text_view.h"
-
-template <class T, class... Args>
-T* MainWindow::Make(Args&&... args) {
-  auto object = std::make_unique<T>(std::forward<Args>(args)...);
-  T* made = object.get();
-  objects_.push_back(std::move(object));
-  return made;
-}
+#include "cocoa/application.h"
+#include "cocoa/controls.h"
+#include "cocoa/menu.h"
+#include "cocoa/menu_item.h"
+#include "cocoa/open_panel.h"
+#include "cocoa/text_view.h"
 
 namespace {
 
-// A menu item in the menu, with its tag and state, sending the controller's action.
-NSMenuItem* AddItem(QMenu* menu, NSMenuItem* item, MainDialog* controller,
-                    void (MainDialog::*action)(id), NSInteger tag = 0,
-                    NSInteger state = NSOffState) {
-  item->setTag(tag);
-  item->setState(state);
-  item->setTarget_action(controller, action);
-  menu->addAction(item->action());
-  return item;
-}
+// The content view's size as the interface file gives it, which is also its smallest.
+constexpr NSSize kContentSize{804, 431};
 
-// A hidden row with a label and the control beside it, for a view that a panel shows inside
-// itself. A field fills the row; a list keeps its own width beside the label.
-QWidget* AccessoryRow(QWidget* window, const char* label, QWidget* control) {
-  auto* row = new QWidget(window);
-  auto* layout = new QHBoxLayout(row);
-  layout->addWidget(new QLabel(QString::fromUtf8(label), row));
-  control->setParent(row);
-  const bool fills = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
-  layout->addWidget(control, fills ? 1 : 0);
-  if (!fills) layout->addStretch(1);
-  row->hide();
-  return row;
-}
-
-// Closing the window does what Quit does: on this desktop the menu bar, and Quit in it, go
-// with the window.
-class QuitOnClose : public QObject {
- public:
-  QuitOnClose(QObject* window, std::function<void()> quit) : QObject(window), quit_(std::move(quit)) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) quit_();
-    return false;
-  }
-
- private:
-  std::function<void()> quit_;
-};
-
-void KeepRoomWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-}
+// The views of the right-hand column stay at the top right as the window grows.
+constexpr NSUInteger kTopRight = NSViewMinXMargin | NSViewMinYMargin;
+// The views of a panel's accessory row stay at its left, centred from top to bottom.
+constexpr NSUInteger kRowLeft = NSViewMaxXMargin | NSViewMinYMargin | NSViewMaxYMargin;
 
 }  // namespace
 
+template <class T, class... Args>
+T* MainWindow::Make(Args&&... args) {
+  return Keep(std::make_unique<T>(std::forward<Args>(args)...));
+}
+
+template <class T>
+T* MainWindow::Keep(std::unique_ptr<T> object) {
+  T* kept = object.get();
+  objects_.push_back(std::move(object));
+  return kept;
+}
+
+template <class Target>
+NSMenuItem* MainWindow::AddItem(NSMenu* menu, const char* title, const char* key, Target* target,
+                                void (Target::*action)(id), NSInteger tag, NSInteger state) {
+  NSMenuItem* item = Make<NSMenuItem>(title, key);
+  item->setTag(tag);
+  item->setState(state);
+  item->setTarget_action(target, action);
+  menu->addItem(item);
+  return item;
+}
+
+NSMenu* MainWindow::AddMenu(NSMenu* parent, const char* title) {
+  NSMenu* menu = Make<NSMenu>(title);
+  NSMenuItem* item = Make<NSMenuItem>(title);
+  item->setSubmenu(menu);
+  parent->addItem(item);
+  return menu;
+}
+
+void MainWindow::AddLabel(NSView* view, const char* title, NSRect frame, NSUInteger mask) {
+  NSTextField* label = Keep(NSTextField::labelWithString(title));
+  label->setFrame(frame);
+  label->setAutoresizingMask(mask);
+  view->addSubview(label);
+}
+
 MainWindow::MainWindow()
-    : window_(std::make_unique<QMainWindow>()), controller_(std::make_unique<MainDialog>()) {
+    : window_(std::make_unique<NSWindow>(NSMakeRect(0, 0, kContentSize.width, kContentSize.height))),
+      controller_(std::make_unique<MainDialog>()) {
+  controller_->init();
+  window_->setTitle("folimo-mac");
+  window_->setContentMinSize(kContentSize);
+  window_->setDelegate(this);
+  BuildMenus();
+  BuildContent();
+  BuildAccessoryViews();
+}
+
+void MainWindow::BuildMenus() {
   MainDialog* c = controller_.get();
-  c->init();
-  QMainWindow* w = window_.get();
-  w->setWindowTitle(QStringLiteral("folimo-mac"));
+  NSMenu* mainMenu = Make<NSMenu>("");
+  NSMenu* app = AddMenu(mainMenu, "folimo-mac");
+  AddItem(app, "Quit folimo-mac", "q", this, &MainWindow::terminate);
 
-  // The menus.
-  QMenu* appMenu = w->menuBar()->addMenu(QStringLiteral("folimo-mac"));
-  QAction* quit = appMenu->addAction(QStringLiteral("Quit folimo-mac"));
-  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  // A run ends before the program does: no tick comes between Quit and the end of the event
-  // loop, and every page written so far is whole.
-  const auto terminate = [c] {
-    c->renderCancel(nullptr);
-    NSApplication::terminate(nullptr);
-  };
-  QObject::connect(quit, &QAction::triggered, quit, terminate);
-  new QuitOnClose(w, terminate);
+  NSMenu* file = AddMenu(mainMenu, "&File");
+  newItem = AddItem(file, "New", "n", c, &MainDialog::newDocument);
+  openTextItem = AddItem(file, "Open Text...", "o", c, &MainDialog::openText);
+  openBackgroundItem = AddItem(file, "Open Background...", "O", c, &MainDialog::openBackground);
+  file->addItem(Keep(NSMenuItem::separatorItem()));
+  startItem = AddItem(file, "Start...", "r", c, &MainDialog::renderStart);
 
-  QMenu* file = w->menuBar()->addMenu(QStringLiteral("&File"));
-  newItem = AddItem(file, Make<NSMenuItem>("New", QKeySequence(Qt::CTRL | Qt::Key_N)), c,
-                       &MainDialog::newDocument);
-  openTextItem = AddItem(file, Make<NSMenuItem>("Open Text...", QKeySequence(Qt::CTRL | Qt::Key_O)),
-                            c, &MainDialog::openText);
-  openBackgroundItem =
-      AddItem(file,
-                 Make<NSMenuItem>("Open Background...",
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
-                 c, &MainDialog::openBackground);
-  file->addSeparator();
-  startItem = AddItem(file, Make<NSMenuItem>("Start...", QKeySequence(Qt::CTRL | Qt::Key_R)), c,
-                         &MainDialog::renderStart);
+  NSMenu* format = AddMenu(mainMenu, "F&ormat");
+  NSMenu* compression = AddMenu(format, "Compression");
+  c->compressLow = AddItem(compression, "Low", "", c, &MainDialog::clickCompress, 0);
+  c->compressMedium =
+      AddItem(compression, "Medium", "", c, &MainDialog::clickCompress, 1, NSOnState);
+  c->compressHigh = AddItem(compression, "High", "", c, &MainDialog::clickCompress, 2);
+  NSMenu* spacing = AddMenu(format, "Line Spacing");
+  c->spacerSmall = AddItem(spacing, "Small", "", c, &MainDialog::clickSpacer, 0);
+  c->spacerMedium = AddItem(spacing, "Medium", "", c, &MainDialog::clickSpacer, 1, NSOnState);
+  c->spacerLarge = AddItem(spacing, "Large", "", c, &MainDialog::clickSpacer, 2);
+  c->nombleFlag =
+      AddItem(format, "Page Number", "", c, &MainDialog::clickNomble, 0, NSOnState);
+  format->addItem(Keep(NSMenuItem::separatorItem()));
+  AddItem(format, "Font...", "t", this, &MainWindow::orderFrontFontPanel);
+  window_->setMenu(mainMenu);
+}
 
-  QMenu* format = w->menuBar()->addMenu(QStringLiteral("F&ormat"));
-  QMenu* compression = format->addMenu(QStringLiteral("Compression"));
-  c->compressLow = AddItem(compression, Make<NSMenuItem>("Low"), c, &MainDialog::clickCompress, 0);
-  c->compressMedium = AddItem(compression, Make<NSMenuItem>("Medium"), c,
-                              &MainDialog::clickCompress, 1, NSOnState);
-  c->compressHigh = AddItem(compression, Make<NSMenuItem>("High"), c, &MainDialog::clickCompress, 2);
-  QMenu* spacing = format->addMenu(QStringLiteral("Line Spacing"));
-  c->spacerSmall = AddItem(spacing, Make<NSMenuItem>("Small"), c, &MainDialog::clickSpacer, 0);
-  c->spacerMedium = AddItem(spacing, Make<NSMenuItem>("Medium"), c, &MainDialog::clickSpacer, 1,
-                            NSOnState);
-  c->spacerLarge = AddItem(spacing, Make<NSMenuItem>("Large"), c, &MainDialog::clickSpacer, 2);
-  c->nombleFlag = AddItem(format, Make<NSMenuItem>("Page Number"), c, &MainDialog::clickNomble, 0,
-                          NSOnState);
-  format->addSeparator();
-  // The text view's font, which the pages are drawn in.
-  QAction* font = format->addAction(QStringLiteral("Font..."));
-  font->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  QObject::connect(font, &QAction::triggered, font, [c] {
-    if (std::shared_ptr<NSFont> chosen = NSFontPanelChooseFont(*c->editArea->font()))
-      c->editArea->setFont(std::move(chosen));
-  });
+// The text on the left, growing with the window; the page and its settings on the right.
+// Frames count from the content view's bottom-left corner.
+void MainWindow::BuildContent() {
+  MainDialog* c = controller_.get();
+  NSView* content = window_->contentView();
 
-  // The window's contents: the text on the left, the page and its settings on the right.
-  auto* central = new QWidget(w);
-  w->setCentralWidget(central);
-  auto* columns = new QHBoxLayout(central);
+  c->editArea = Make<NSTextView>(NSMakeRect(9, 9, 300, 413));
+  c->editArea->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
+  content->addSubview(c->editArea);
 
-  c->editArea = Make<NSTextView>(central);
-  c->editArea->widget()->setMinimumSize(300, 400);
-  columns->addWidget(c->editArea->widget(), 1);
+  NSBox* screen = Make<NSBox>(NSMakeRect(315, 102, 480, 320));
+  screen->setFillColor(NSColor::colorWithCalibratedRed_green_blue_alpha(96 / 255.0f, 96 / 255.0f,
+                                                                        96 / 255.0f, 1));
+  screen->setAutoresizingMask(kTopRight);
+  content->addSubview(screen);
+  c->imageScreen = Make<NSImageView>(NSMakeRect(0, 0, 480, 320));
+  screen->addSubview(c->imageScreen);
 
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
-  c->imageScreen = Make<NSImageView>(central);
-  c->imageScreen->widget()->setFixedSize(480, 320);
-  c->imageScreen->widget()->setAutoFillBackground(true);
-  QPalette dark = c->imageScreen->widget()->palette();
-  dark.setColor(QPalette::Window, QColor(96, 96, 96));
-  c->imageScreen->widget()->setPalette(dark);
-  right->addWidget(c->imageScreen->widget());
-
-  auto* sizeRow = new QHBoxLayout;
-  right->addLayout(sizeRow);
-  sizeRow->addWidget(new QLabel(QStringLiteral("Page size:"), central));
-  c->sizeSelect = Make<NSPopUpButton>(central);
+  AddLabel(content, "Page size:", NSMakeRect(315, 71, 56, 25), kTopRight);
+  c->sizeSelect = Make<NSPopUpButton>(NSMakeRect(377, 71, 170, 25));
   for (const char* title : {"480x272 (PSP)", "240x320 (QVGA, upright)", "320x240 (QVGA)",
                             "220x176", "Custom"})
     c->sizeSelect->addItemWithTitle(title);
   c->sizeSelect->selectItemAtIndex(0);
   c->sizeSelect->setTarget_action(c, &MainDialog::sizeChange);
   c->popupSize = c->sizeSelect;
-  sizeRow->addWidget(c->sizeSelect->widget());
-  c->sizeWidth = Make<NSTextField>(central);
-  c->sizeHeight = Make<NSTextField>(central);
-  for (NSTextField* field : {c->sizeWidth, c->sizeHeight}) {
-    field->lineEdit()->setMaximumWidth(60);
-    field->setEnabled(false);
-  }
+  c->sizeWidth = Make<NSTextField>(NSMakeRect(553, 71, 60, 25));
+  AddLabel(content, "x", NSMakeRect(619, 71, 8, 25), kTopRight);
+  c->sizeHeight = Make<NSTextField>(NSMakeRect(633, 71, 60, 25));
   c->sizeWidth->setIntValue(480);
   c->sizeHeight->setIntValue(272);
-  sizeRow->addWidget(c->sizeWidth->widget());
-  sizeRow->addWidget(new QLabel(QStringLiteral("x"), central));
-  sizeRow->addWidget(c->sizeHeight->widget());
-  sizeRow->addStretch();
+  for (NSControl* control : std::initializer_list<NSControl*>{c->sizeSelect, c->sizeWidth, c->sizeHeight}) {
+    control->setAutoresizingMask(kTopRight);
+    content->addSubview(control);
+  }
+  c->sizeWidth->setEnabled(false);
+  c->sizeHeight->setEnabled(false);
 
-  auto* runRow = new QHBoxLayout;
-  right->addLayout(runRow);
-  auto* preview = Make<NSButton>("Preview", central);
+  auto* preview = Make<NSButton>("Preview", NSMakeRect(315, 40, 80, 25));
   preview->setTarget_action(c, &MainDialog::renderPreview);
   c->previewButton = preview;
   c->previewButtonItem = preview;
-  startButton = Make<NSButton>("Start...", central);
+  startButton = Make<NSButton>("Start...", NSMakeRect(401, 40, 80, 25));
   startButton->setTarget_action(c, &MainDialog::renderStart);
-  c->cancelButton = Make<NSButton>("Cancel", central);
+  // Cancel and the progress bar are hidden between runs, in room the window keeps for them.
+  c->cancelButton = Make<NSButton>("Cancel", NSMakeRect(487, 40, 80, 25));
   c->cancelButton->setTarget_action(c, &MainDialog::renderCancel);
   c->cancelButton->setHidden(true);
-  // Cancel and the progress bar keep their room while hidden: the window does not change size
-  // when a run shows them.
-  KeepRoomWhenHidden(c->cancelButton->widget());
-  runRow->addWidget(preview->widget());
-  runRow->addWidget(startButton->widget());
-  runRow->addWidget(c->cancelButton->widget());
-  runRow->addStretch();
-  c->restBar = Make<NSProgressIndicator>(central);
+  c->restBar = Make<NSProgressIndicator>(NSMakeRect(315, 9, 480, 25));
   c->restBar->setHidden(true);
-  KeepRoomWhenHidden(c->restBar->widget());
-  right->addWidget(c->restBar->widget());
-  right->addStretch();
+  for (NSView* view : std::initializer_list<NSView*>{preview, startButton, c->cancelButton, c->restBar}) {
+    view->setAutoresizingMask(kTopRight);
+    content->addSubview(view);
+  }
+}
 
-  // The views shown inside the panels: made here, hidden, and taken in by a panel while it is
-  // open.
-  c->popupEncoding = Make<NSPopUpButton>(w);
-  c->popupEncoding->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  c->encodingView = Make<NSView>(AccessoryRow(w, "Text encoding:", c->popupEncoding->widget()));
-  c->outputPrefix = Make<NSTextField>(w);
-  c->prefixView = Make<NSView>(AccessoryRow(w, "File name prefix:", c->outputPrefix->widget()));
+// The views shown inside the panels: made here, hidden, and taken in by a panel while it is
+// open. A field fills its row; a list keeps its own width beside the label.
+void MainWindow::BuildAccessoryViews() {
+  MainDialog* c = controller_.get();
+  c->encodingView = Make<NSView>(NSMakeRect(0, 0, 178, 43));
+  AddLabel(c->encodingView, "Text encoding:", NSMakeRect(9, 9, 82, 25), kRowLeft);
+  c->popupEncoding = Make<NSPopUpButton>(NSMakeRect(97, 9, 72, 25));
+  c->popupEncoding->setAutoresizingMask(kRowLeft);
+  c->encodingView->addSubview(c->popupEncoding);
+
+  c->prefixView = Make<NSView>(NSMakeRect(0, 0, 226, 43));
+  AddLabel(c->prefixView, "File name prefix:", NSMakeRect(9, 9, 94, 25), kRowLeft);
+  c->outputPrefix = Make<NSTextField>(NSMakeRect(109, 9, 108, 25));
+  c->outputPrefix->setAutoresizingMask(NSViewWidthSizable | NSViewMinYMargin | NSViewMaxYMargin);
+  c->prefixView->addSubview(c->outputPrefix);
+  for (NSView* view : {c->encodingView, c->prefixView}) view->setHidden(true);
 }
 
 // The controller goes first: nothing may tick into controls that are gone.
@@ -221,6 +181,19 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::show() {
-  window_->show();
-  controller_->editArea->widget()->setFocus();
+  window_->makeKeyAndOrderFront(this);
+  window_->makeFirstResponder(controller_->editArea);
 }
+
+void MainWindow::terminate(id) {
+  controller_->renderCancel(nullptr);
+  NSApplication::terminate(nullptr);
+}
+
+void MainWindow::orderFrontFontPanel(id) {
+  NSTextView* text = controller_->editArea;
+  if (std::shared_ptr<NSFont> chosen = NSFontPanelChooseFont(*text->font()))
+    text->setFont(std::move(chosen));
+}
+
+void MainWindow::windowWillClose(NSWindow*) { terminate(this); }

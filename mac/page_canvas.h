@@ -2,7 +2,7 @@
 // canvas that records the calls and answers with fixed metrics.
 #pragma once
 
-#include "appkit.h"
+#include "cocoa/appkit.h"
 
 class PageCanvas {
  public:

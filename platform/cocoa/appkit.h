@@ -1,10 +1,10 @@
 // The AppKit/Foundation stand-in of the Mac edition, on Qt and libjpeg.
 #pragma once
 
-#include "attributed_string.h"
-#include "bitmap_image_rep.h"
-#include "color.h"
-#include "dictionary.h"
-#include "font.h"
-#include "foundation.h"
-#include "image.h"
+#include "cocoa/attributed_string.h"
+#include "cocoa/bitmap_image_rep.h"
+#include "cocoa/color.h"
+#include "cocoa/dictionary.h"
+#include "cocoa/font.h"
+#include "cocoa/foundation.h"
+#include "cocoa/image.h"

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "cocoa/application.h"
 
 #include <QApplication>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "object.h"
+#include "cocoa/object.h"
 
 // Names the program's main interface for NSApplicationMain while it lives; a program defines
 // one at namespace scope. The loader makes the interface's objects, connects them and shows

@@ -1,11 +1,12 @@
-#include "attributed_string.h"
+#include "cocoa/attributed_string.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
-#include "font_face.h"
-#include "graphics_state.h"
+#include "cocoa/qt/font_face.h"
+#include "cocoa/qt/graphics_state.h"
+#include "cocoa/qt/qt_access.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   if (const auto& derived = attributes.derived())
     return *static_cast<const DrawingStyle*>(derived.get());
   const NSFont* font = attributes.objectForKey<NSFont>(NSFontAttributeName);
-  QFont qfont = font ? font->qFont() : NSFont::systemFontOfSize(12)->qFont();
+  QFont qfont = pw::cocoa::QFontOf(font ? *font : *NSFont::systemFontOfSize(12));
   qfont.setUnderline(StyleOn(attributes, NSUnderlineStyleAttributeName));
   qfont.setStrikeOut(StyleOn(attributes, NSStrikethroughStyleAttributeName));
   const NSColor* color = attributes.objectForKey<NSColor>(NSForegroundColorAttributeName);
   const NSColor& chosen = color ? *color : *NSColor::blackColor();
   auto style = std::make_shared<const DrawingStyle>(
-      DrawingStyle{&cocoa_detail::FontFace::For(qfont), chosen.qColor(),
+      DrawingStyle{&cocoa_detail::FontFace::For(qfont), pw::cocoa::QColorOf(chosen),
                    cocoa_detail::ToPixel(chosen.premultipliedRgba())});
   attributes.setDerived(style);
   return *style;
@@ -48,7 +49,7 @@ NSSize NSAttributedString::size() const {
   cocoa_detail::FontFace& face = *StyleOf(attributes_).face;
   const float width =
       length == 1 ? face.advance(string_.characterAtIndex(0))
-                  : static_cast<float>(QFontMetricsF(face.font()).horizontalAdvance(string_.qString()));
+                  : static_cast<float>(QFontMetricsF(face.font()).horizontalAdvance(pw::cocoa::QStringOf(string_)));
   return {width, face.lineHeight()};
 }
 
@@ -65,7 +66,7 @@ void NSAttributedString::drawAtPoint(NSPoint point) const {
     QPainter painter(pixels);
     painter.setFont(face.font());
     painter.setPen(style.color);
-    painter.drawText(QPointF(point.x, baseline), string_.qString());
+    painter.drawText(QPointF(point.x, baseline), pw::cocoa::QStringOf(string_));
     return;
   }
   // One code unit: its cached mask, with the pen at the nearest quarter pixel.

@@ -1,8 +1,8 @@
 // Strings with text attributes, measured and drawn on one line.
 #pragma once
 
-#include "dictionary.h"
-#include "foundation.h"
+#include "cocoa/dictionary.h"
+#include "cocoa/foundation.h"
 
 class NSAttributedString {
  public:

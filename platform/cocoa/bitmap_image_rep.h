@@ -1,11 +1,10 @@
 // Bitmaps made from picture data, and their JPEG representation with a compression factor.
 #pragma once
 
-#include <QImage>
 #include <memory>
 
-#include "dictionary.h"
-#include "foundation.h"
+#include "cocoa/dictionary.h"
+#include "cocoa/foundation.h"
 
 enum NSBitmapImageFileType {
   NSTIFFFileType = 0,
@@ -24,29 +23,27 @@ class NSBitmapImageRep {
   // the data holds none.
   static std::shared_ptr<NSBitmapImageRep> imageRepWithData(const NSData& data);
 
-  NSInteger pixelsWide() const { return image_.width(); }
-  NSInteger pixelsHigh() const { return image_.height(); }
+  ~NSBitmapImageRep();
+  NSInteger pixelsWide() const;
+  NSInteger pixelsHigh() const;
   bool hasAlpha() const { return alpha_; }
   // Off: encoding uses the colour channels alone, as they are stored.
-  void setAlpha(bool alpha) { alpha_ = alpha && image_.hasAlphaChannel(); }
+  void setAlpha(bool alpha);
 
   // The bytes of a file of the bitmap. JPEG only: baseline JFIF on libjpeg, 4:2:0, integer
   // DCT, at the quality JpegQualityForCompressionFactor gives. Nil for other types or when encoding fails.
   std::shared_ptr<NSData> representationUsingType_properties(NSBitmapImageFileType type,
                                                              const NSDictionary& properties) const;
 
-  // The pixels the encoder is given: with alpha off, the stored colour channels. It may share
-  // the bitmap's own bytes, so it is valid while the bitmap lives.
-  QImage colorImage() const;
-
   // libjpeg quality for a compression factor: round(100 x factor) within 1..100; without a
   // factor (NaN), libjpeg's default 75.
   static int JpegQualityForCompressionFactor(float factor);
 
  private:
-  NSBitmapImageRep(const NSData& data, QImage image)
-      : data_(data), image_(std::move(image)), alpha_(image_.hasAlphaChannel()) {}
-  NSData data_;  // held: image_ may read its pixels in place
-  QImage image_;
+  struct Picture;
+  friend struct pw::cocoa::QtAccess;
+  NSBitmapImageRep(const NSData& data, std::unique_ptr<Picture> picture);
+  NSData data_;  // held: the picture may read its pixels in place
+  std::unique_ptr<Picture> picture_;
   bool alpha_;
 };

@@ -1,9 +1,10 @@
-#include "color.h"
+#include "cocoa/color.h"
 
+#include <QColor>
 #include <algorithm>
 #include <cmath>
 
-#include "graphics_state.h"
+#include "cocoa/qt/graphics_state.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ std::shared_ptr<NSColor> NSColor::colorWithCalibratedRed_green_blue_alpha(float 
 
 void NSColor::set() const { cocoa_detail::CurrentState().fill = premultipliedRgba(); }
 
-QColor NSColor::qColor() const { return QColor::fromRgbF(red_, green_, blue_, alpha_); }
-
-QRgb NSColor::premultipliedRgba() const {
+std::uint32_t NSColor::premultipliedRgba() const {
   return qPremultiply(qRgba(ToByte(red_), ToByte(green_), ToByte(blue_), ToByte(alpha_)));
 }

@@ -1,7 +1,7 @@
 // Colours: calibrated RGB components with alpha, each in 0..1.
 #pragma once
 
-#include <QColor>
+#include <cstdint>
 #include <memory>
 
 class NSColor {
@@ -20,9 +20,8 @@ class NSColor {
   // Makes this the colour of the fills that follow in the focused image.
   void set() const;
 
-  QColor qColor() const;
   // 0xAARRGGBB with the colour multiplied by alpha, as the page's pixels hold it.
-  QRgb premultipliedRgba() const;
+  std::uint32_t premultipliedRgba() const;
 
   bool operator==(const NSColor&) const = default;
 

@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "cocoa/dictionary.h"
 
 NSDictionary::NSDictionary() : shared_(std::make_shared<Shared>()) {}
 

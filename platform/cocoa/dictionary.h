@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "color.h"
-#include "font.h"
-#include "foundation.h"
+#include "cocoa/color.h"
+#include "cocoa/font.h"
+#include "cocoa/foundation.h"
 
 // An object a dictionary can hold; fonts and colours are held as copies of their values.
 using NSDictionaryObject = std::variant<NSFont, NSColor, NSNumber, NSString>;

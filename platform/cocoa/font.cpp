@@ -1,10 +1,11 @@
-#include "font.h"
+#include "cocoa/font.h"
 
 #include <QFontDatabase>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
+#include "cocoa/qt/qt_access.h"
 #include "font_table.h"
 
 namespace {
@@ -18,19 +19,22 @@ bool FamilyInstalled(const QString& family) {
 
 }  // namespace
 
-NSFont::NSFont(const NSString& name, const QString& family, float size)
+NSFont::NSFont(const NSString& name, const NSString& family, float size)
     : name_(name), size_(std::isnan(size) || size <= 0 ? 12.0f : size) {
   const long pixels = std::lround(std::min(size_, static_cast<float>(kMaxPixelSize)));
-  font_ = pw::FontForName(family, static_cast<int>(std::clamp(pixels, 1L, long{kMaxPixelSize})));
+  face_ = std::make_shared<const Face>(
+      Face{pw::FontForName(pw::cocoa::QStringOf(family),
+                           static_cast<int>(std::clamp(pixels, 1L, long{kMaxPixelSize})))});
 }
 
 std::shared_ptr<NSFont> NSFont::fontWithName_size(const NSString& name, float size) {
-  const QString family = pw::SubstituteFontFamily(name.qString());
+  const QString family = pw::SubstituteFontFamily(pw::cocoa::QStringOf(name));
   if (!FamilyInstalled(family)) return nullptr;
-  return std::shared_ptr<NSFont>(new NSFont(name, family, size));
+  return std::shared_ptr<NSFont>(new NSFont(name, pw::cocoa::NSStringFrom(family), size));
 }
 
 std::shared_ptr<NSFont> NSFont::systemFontOfSize(float size) {
   const QString family = pw::SystemFontFamily();
-  return std::shared_ptr<NSFont>(new NSFont(NSString(family), family, size));
+  const NSString name = pw::cocoa::NSStringFrom(family);
+  return std::shared_ptr<NSFont>(new NSFont(name, name, size));
 }

@@ -1,10 +1,9 @@
 // Fonts by name and size; a size s draws s pixels high on the page (one unit, one pixel).
 #pragma once
 
-#include <QFont>
 #include <memory>
 
-#include "foundation.h"
+#include "cocoa/foundation.h"
 
 class NSFont {
  public:
@@ -17,10 +16,6 @@ class NSFont {
 
   const NSString& fontName() const { return name_; }
   float pointSize() const { return size_; }
-  // The Qt font that draws it: the substituted family at the size in whole pixels,
-  // 1 to kMaxPixelSize.
-  const QFont& qFont() const { return font_; }
-
   static constexpr int kMaxPixelSize = 1024;
 
   bool operator==(const NSFont& other) const {
@@ -28,8 +23,12 @@ class NSFont {
   }
 
  private:
-  NSFont(const NSString& name, const QString& family, float size);
+  // The toolkit font that draws it: the substituted family at the size in whole pixels,
+  // 1 to kMaxPixelSize.
+  struct Face;
+  friend struct pw::cocoa::QtAccess;
+  NSFont(const NSString& name, const NSString& family, float size);
   NSString name_;
   float size_;
-  QFont font_;
+  std::shared_ptr<const Face> face_;
 };

@@ -4,8 +4,6 @@
 // handed out as std::shared_ptr (a null one is nil); value-like objects are copied.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,15 +35,18 @@ inline NSRect NSMakeRect(float x, float y, float width, float height) {
 }
 inline NSRange NSMakeRange(NSUInteger location, NSUInteger length) { return {location, length}; }
 
+namespace pw::cocoa {
+struct QtAccess;  // the stand-in's own way to the toolkit objects behind its classes
+}  // namespace pw::cocoa
+
 enum NSComparisonResult { NSOrderedAscending = -1, NSOrderedSame = 0, NSOrderedDescending = 1 };
 
 // A string of UTF-16 code units; copies share their characters.
 class NSString {
  public:
   NSString() = default;
-  NSString(const QString& string) : string_(string) {}
-  NSString(const char* utf8) : string_(QString::fromUtf8(utf8)) {}
-  NSString(const char16_t* utf16) : string_(QString::fromUtf16(utf16)) {}
+  NSString(const char* utf8);
+  NSString(const char16_t* utf16);
 
   // printf-style formatting of the arguments (%d, %s with UTF-8, ...).
   static NSString stringWithFormat(const char* format, ...)
@@ -54,17 +55,21 @@ class NSString {
 #endif
       ;
 
-  NSUInteger length() const { return static_cast<NSUInteger>(string_.size()); }
-  unichar characterAtIndex(NSUInteger index) const { return string_.at(index).unicode(); }
+  NSUInteger length() const;
+  unichar characterAtIndex(NSUInteger index) const;
   // The characters in the range, cut at the end of the string.
   NSString substringWithRange(NSRange range) const;
+  NSString stringByAppendingString(const NSString& other) const;
   NSComparisonResult compare(const NSString& other) const;
+  // The string in UTF-8, valid while the string lives.
+  const char* UTF8String() const;
 
-  const QString& qString() const { return string_; }
-  bool operator==(const NSString& other) const { return string_ == other.string_; }
+  bool operator==(const NSString& other) const;
 
  private:
-  QString string_;
+  struct Characters;
+  friend struct pw::cocoa::QtAccess;
+  std::shared_ptr<Characters> characters_;  // none: the empty string
 };
 
 class NSNumber {
@@ -83,17 +88,12 @@ class NSNumber {
 // Bytes that do not change; copies share them.
 class NSData {
  public:
-  explicit NSData(QByteArray bytes) : bytes_(std::move(bytes)) {}
-  explicit NSData(const std::vector<unsigned char>& bytes)
-      : bytes_(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())) {}
+  explicit NSData(const std::vector<unsigned char>& bytes);
   // nil also for a folder, a device or a pipe, which are not read.
   static std::shared_ptr<NSData> dataWithContentsOfFile(const NSString& path);
 
-  const unsigned char* bytes() const {
-    return reinterpret_cast<const unsigned char*>(bytes_.constData());
-  }
-  NSUInteger length() const { return static_cast<NSUInteger>(bytes_.size()); }
-  const QByteArray& byteArray() const { return bytes_; }
+  const unsigned char* bytes() const;
+  NSUInteger length() const;
 
   // Atomically: the bytes go to a temporary file in the target's folder, which is renamed over
   // the path only once it is complete and synced to disk; on any failure (a full disk
@@ -102,5 +102,8 @@ class NSData {
   bool writeToFile_atomically(const NSString& path, bool atomically) const;
 
  private:
-  QByteArray bytes_;
+  struct Bytes;
+  friend struct pw::cocoa::QtAccess;
+  explicit NSData(std::shared_ptr<const Bytes> bytes) : bytes_(std::move(bytes)) {}
+  std::shared_ptr<const Bytes> bytes_;
 };

@@ -1,4 +1,4 @@
-#include "image.h"
+#include "cocoa/image.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -7,9 +7,10 @@
 #include <cmath>
 #include <utility>
 
-#include "graphics_state.h"
+#include "cocoa/qt/graphics_state.h"
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/qt/tiff_snapshot.h"
 #include "regular_file.h"
-#include "tiff_snapshot.h"
 
 namespace {
 
@@ -44,16 +45,20 @@ QImage NewPixels(int width, int height) {
 
 }  // namespace
 
+NSImage::NSImage() : pixels_(std::make_unique<Pixels>()) {}
+
+NSImage::NSImage(NSSize size) : size_(size), pixels_(std::make_unique<Pixels>()) {}
+
 NSImage::~NSImage() {
   cocoa_detail::ForgetImage(this);
-  if (!pixels_.isNull() && pixels_.isDetached() && pixels_.sizeInBytes() <= kMaxSpareBytes &&
-      pixels_.format() == cocoa_detail::kPixelFormat)
-    SparePixels() = std::move(pixels_);
+  if (!pixels_->image.isNull() && pixels_->image.isDetached() && pixels_->image.sizeInBytes() <= kMaxSpareBytes &&
+      pixels_->image.format() == cocoa_detail::kPixelFormat)
+    SparePixels() = std::move(pixels_->image);
 }
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
   QFile file;
-  if (!pw::OpenRegularFile(path.qString(), file)) return nullptr;
+  if (!pw::OpenRegularFile(pw::cocoa::QStringOf(path), file)) return nullptr;
   // Qt's readers check the size a picture declares against this limit before they allocate.
   QImageReader::setAllocationLimit(kMaxPictureMegabytes);
   QImageReader reader(&file);
@@ -61,29 +66,29 @@ std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
   if (picture.isNull()) return nullptr;
   auto image = std::make_shared<NSImage>(
       NSMakeSize(static_cast<float>(picture.width()), static_cast<float>(picture.height())));
-  image->pixels_ = std::move(picture).convertToFormat(cocoa_detail::kPixelFormat);
-  if (image->pixels_.isNull()) return nullptr;
+  image->pixels_->image = std::move(picture).convertToFormat(cocoa_detail::kPixelFormat);
+  if (image->pixels_->image.isNull()) return nullptr;
   return image;
 }
 
 void NSImage::lockFocus() {
   const int width = PixelSide(size_.width), height = PixelSide(size_.height);
   if (width == 0 || height == 0) {
-    pixels_ = QImage();
-  } else if (pixels_.width() != width || pixels_.height() != height) {
-    pixels_ = NewPixels(width, height);
+    pixels_->image = QImage();
+  } else if (pixels_->image.width() != width || pixels_->image.height() != height) {
+    pixels_->image = NewPixels(width, height);
   }
-  cocoa_detail::PushFocus(this, pixels_.isNull() ? nullptr : &pixels_);
+  cocoa_detail::PushFocus(this, pixels_->image.isNull() ? nullptr : &pixels_->image);
 }
 
 void NSImage::unlockFocus() { cocoa_detail::PopFocus(this); }
 
 void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
   QImage* target = cocoa_detail::CurrentState().pixels;
-  if (!target || pixels_.isNull()) return;
+  if (!target || pixels_->image.isNull()) return;
   // Far outside any page nothing can show; NaN draws nothing either.
   if (!(std::fabs(point.x) < 1e6f && std::fabs(point.y) < 1e6f) || std::isnan(fraction)) return;
-  const QImage source = target == &pixels_ ? pixels_.copy() : pixels_;
+  const QImage source = target == &pixels_->image ? pixels_->image.copy() : pixels_->image;
   const QRectF where(point.x, target->height() - point.y - size_.height, size_.width,
                      size_.height);
   QPainter painter(target);
@@ -96,8 +101,8 @@ void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
 }
 
 std::shared_ptr<NSData> NSImage::TIFFRepresentation() const {
-  if (pixels_.isNull()) return nullptr;
-  return std::make_shared<NSData>(cocoa_detail::WriteTiff(pixels_));
+  if (pixels_->image.isNull()) return nullptr;
+  return std::make_shared<NSData>(pw::cocoa::NSDataFrom(cocoa_detail::WriteTiff(pixels_->image)));
 }
 
 void NSRectFill(NSRect rect) {

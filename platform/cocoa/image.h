@@ -2,15 +2,14 @@
 // at the bottom-left, y upwards, one unit one pixel.
 #pragma once
 
-#include <QImage>
 #include <memory>
 
-#include "foundation.h"
+#include "cocoa/foundation.h"
 
 class NSImage {
  public:
-  NSImage() = default;
-  explicit NSImage(NSSize size) : size_(size) {}  // initWithSize:
+  NSImage();
+  explicit NSImage(NSSize size);  // initWithSize:
   virtual ~NSImage();
   NSImage(const NSImage&) = delete;
   NSImage& operator=(const NSImage&) = delete;
@@ -39,16 +38,16 @@ class NSImage {
   // the image has no picture.
   std::shared_ptr<NSData> TIFFRepresentation() const;
 
-  // The picture, premultiplied RGBA bytes; null before the first focus or without a valid size.
-  const QImage& pixels() const { return pixels_; }
-
   static constexpr int kMaxSide = 8192;
   // What the pixels of the largest page take, 8192 x 8192 at four bytes.
   static constexpr int kMaxPictureMegabytes = kMaxSide / 1024 * kMaxSide / 1024 * 4;
 
  private:
+  // The picture, premultiplied RGBA bytes; none before the first focus or without a valid size.
+  struct Pixels;
+  friend struct pw::cocoa::QtAccess;
   NSSize size_;
-  QImage pixels_;
+  std::unique_ptr<Pixels> pixels_;
 };
 
 // Sets every pixel of the rectangle in the focused image to the current colour (NSColor set),

@@ -1,4 +1,4 @@
-#include "menu_item.h"
+#include "cocoa/menu_item.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +8,11 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
+
+#include "cocoa/qt/qt_access.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QStringOf;
 
 namespace {
 
@@ -36,6 +41,17 @@ QIcon Mark(NSInteger state) {
   return QIcon(pixmap);
 }
 
+// The command key is Ctrl on this desktop; an upper-case letter adds Shift.
+QKeySequence KeySequence(const QString& key) {
+  if (key.size() != 1) return {};
+  const QChar c = key.front();
+  const bool shift = c.isUpper();
+  const QKeyCombination combination(shift ? Qt::ControlModifier | Qt::ShiftModifier
+                                          : Qt::ControlModifier,
+                                    static_cast<Qt::Key>(c.toUpper().unicode()));
+  return QKeySequence(combination);
+}
+
 const QIcon& MarkFor(NSInteger state) {
   static const QIcon on = Mark(NSOnState), off = Mark(NSOffState), mixed = Mark(NSMixedState);
   return state == NSOnState ? on : state == NSOffState ? off : mixed;
@@ -43,27 +59,37 @@ const QIcon& MarkFor(NSInteger state) {
 
 }  // namespace
 
-NSMenuItem::NSMenuItem(const NSString& title, const QKeySequence& keyEquivalent)
-    : action_(new QAction(title.qString())) {
-  action_->setShortcut(keyEquivalent);
+NSMenuItem::NSMenuItem(const NSString& title, const NSString& keyEquivalent)
+    : handle_(std::make_unique<NSMenuItemHandle>()) {
+  handle_->action = std::make_unique<QAction>(QStringOf(title));
+  QAction* action = handle_->action.get();
+  action->setShortcut(KeySequence(QStringOf(keyEquivalent)));
   // Not checkable: Qt would draw a check box and flip it on a choice; the mark is the item's
   // own icon and follows only its state.
-  action_->setIconVisibleInMenu(true);
-  QObject::connect(action_, &QAction::triggered, action_, [this] { send(this); });
+  action->setIconVisibleInMenu(true);
+  QObject::connect(action, &QAction::triggered, action, [this] { send(this); });
   ShowState();
 }
 
-NSMenuItem::~NSMenuItem() { delete action_; }
+std::unique_ptr<NSMenuItem> NSMenuItem::separatorItem() {
+  auto item = std::make_unique<NSMenuItem>("");
+  item->handle_->action->setSeparator(true);
+  return item;
+}
+
+bool NSMenuItem::isSeparatorItem() const { return handle_->action->isSeparator(); }
+
+NSMenuItem::~NSMenuItem() = default;
 
 void NSMenuItem::setState(NSInteger state) {
   state_ = state;
   ShowState();
 }
 
-void NSMenuItem::ShowState() { action_->setIcon(MarkFor(state_)); }
+void NSMenuItem::ShowState() { handle_->action->setIcon(MarkFor(state_)); }
 
-void NSMenuItem::setEnabled(bool enabled) { action_->setEnabled(enabled); }
+void NSMenuItem::setEnabled(bool enabled) { handle_->action->setEnabled(enabled); }
 
-bool NSMenuItem::isEnabled() const { return action_->isEnabled(); }
+bool NSMenuItem::isEnabled() const { return handle_->action->isEnabled(); }
 
-NSString NSMenuItem::title() const { return NSString(action_->text()); }
+NSString NSMenuItem::title() const { return NSStringFrom(handle_->action->text()); }

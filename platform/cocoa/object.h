@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "foundation.h"
+#include "cocoa/foundation.h"
 
 class NSObject {
  public:

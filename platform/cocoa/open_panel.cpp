@@ -1,4 +1,4 @@
-#include "open_panel.h"
+#include "cocoa/open_panel.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -7,8 +7,9 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/timer.h"
 #include "dialog_parent.h"
-#include "timer.h"
 
 namespace pw::cocoa {
 namespace {
@@ -64,35 +65,35 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
   const bool folders = request.canChooseDirectories && !request.canChooseFiles;
   dialog.setFileMode(folders ? QFileDialog::Directory : QFileDialog::ExistingFile);
   if (folders) dialog.setOption(QFileDialog::ShowDirsOnly);
-  if (request.directory.length() > 0) dialog.setDirectory(request.directory.qString());
+  if (request.directory.length() > 0) dialog.setDirectory(QStringOf(request.directory));
   dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
   if (!request.anyType) {
     QStringList patterns;
-    for (const NSString& type : request.types) patterns += QStringLiteral("*.") + type.qString();
+    for (const NSString& type : request.types) patterns += QStringLiteral("*.") + QStringOf(type);
     dialog.setNameFilter(patterns.join(u' '));
   }
   // Declared after the dialog, so that the view is given back before the dialog goes.
-  BorrowedView accessory(request.accessoryView ? request.accessoryView->widget() : nullptr,
+  BorrowedView accessory(request.accessoryView ? QWidgetOf(*request.accessoryView) : nullptr,
                          dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  chosen = NSString(dialog.selectedFiles().first());
+  chosen = NSStringFrom(dialog.selectedFiles().first());
   return true;
 }
 
 void QtPanels::RunAlert(const NSString& title, const NSString& message) {
-  QMessageBox box(QMessageBox::Warning, title.qString(), message.qString(), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Warning, QStringOf(title), QStringOf(message), QMessageBox::Ok,
                   pw::DialogParent());
   box.exec();
 }
 
-bool QtPanels::ChooseFont(QString& family, float& size) {
-  QFont offered(family);
+bool QtPanels::ChooseFont(NSString& family, float& size) {
+  QFont offered(QStringOf(family));
   offered.setPointSizeF(size);
   bool confirmed = false;
   const QFont chosen = QFontDialog::getFont(&confirmed, offered, pw::DialogParent(), QString(),
                                             QFontDialog::DontUseNativeDialog);
   if (!confirmed) return false;
-  family = chosen.family();
+  family = NSStringFrom(chosen.family());
   size = static_cast<float>(chosen.pointSizeF());
   return true;
 }
@@ -101,10 +102,10 @@ bool QtPanels::ChooseFont(QString& family, float& size) {
 
 std::shared_ptr<NSFont> NSFontPanelChooseFont(const NSFont& font) {
   const NSModalScope modal;
-  QString family = font.qFont().family();
+  NSString family = pw::cocoa::NSStringFrom(pw::cocoa::QFontOf(font).family());
   float size = font.pointSize();
   if (!pw::cocoa::Panels().ChooseFont(family, size)) return nullptr;
-  return NSFont::fontWithName_size(NSString(family), size);
+  return NSFont::fontWithName_size(family, size);
 }
 
 NSInteger NSRunAlertPanel(const NSString& title, const NSString& message) {
@@ -125,8 +126,8 @@ NSInteger NSOpenPanel::runModalForTypes(const std::vector<NSString>* types) {
   NSString chosen;
   if (!pw::cocoa::Panels().RunOpenPanel(request_, chosen)) return NSCancelButton;
   filename_ = chosen;
-  const QFileInfo info(chosen.qString());
+  const QFileInfo info(pw::cocoa::QStringOf(chosen));
   const bool folder = info.isDir() || (request_.canChooseDirectories && !request_.canChooseFiles);
-  pw::cocoa::LastFolder() = NSString(folder ? info.absoluteFilePath() : info.absolutePath());
+  pw::cocoa::LastFolder() = pw::cocoa::NSStringFrom(folder ? info.absoluteFilePath() : info.absolutePath());
   return NSOKButton;
 }

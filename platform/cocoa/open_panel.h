@@ -1,15 +1,15 @@
 // Open panels that choose one file or one folder, with an accessory view shown inside them,
-// the font panel, and alert panels with one message and OK. Every panel is shown through one seam: the program gets a real Qt file dialog, a test
-// answers from a script. While a panel is open the event loop leaves its default mode, so
+// the font panel, and alert panels with one message and OK. Every panel is shown through one
+// seam: the program gets a real Qt file dialog, a test answers from a script. While a panel is open the event loop leaves its default mode, so
 // no timer fires.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "controls.h"
-#include "font.h"
-#include "object.h"
+#include "cocoa/controls.h"
+#include "cocoa/font.h"
+#include "cocoa/object.h"
 
 enum : NSInteger { NSCancelButton = 0, NSOKButton = 1 };
 
@@ -62,7 +62,7 @@ class PanelSeam {
   virtual bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) = 0;
   virtual void RunAlert(const NSString& title, const NSString& message) = 0;
   // On true, family and size hold the choice.
-  virtual bool ChooseFont(QString& family, float& size) = 0;
+  virtual bool ChooseFont(NSString& family, float& size) = 0;
 };
 
 // The seam in force: the real panels unless a ScopedPanels is alive.
@@ -86,7 +86,7 @@ class QtPanels : public PanelSeam {
  public:
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
-  bool ChooseFont(QString& family, float& size) override;
+  bool ChooseFont(NSString& family, float& size) override;
 };
 
 }  // namespace pw::cocoa

@@ -1,4 +1,6 @@
-#include "scripted_panels.h"
+#include "cocoa/scripted_panels.h"
+
+#include "cocoa/qt/qt_access.h"
 
 namespace pw::cocoa {
 
@@ -12,7 +14,7 @@ ScriptedPanels& ScriptedPanels::Cancel(Inside inside) {
   return *this;
 }
 
-ScriptedPanels& ScriptedPanels::ChooseFont(const QString& family, float size) {
+ScriptedPanels& ScriptedPanels::ChooseFont(const NSString& family, float size) {
   answers_.Add({true, true, NSString(), {}, family, size});
   return *this;
 }
@@ -26,9 +28,9 @@ bool ScriptedPanels::Take(bool font, const std::string& line, Step& step) {
   return answers_.Take([font](const Step& next) { return next.font == font; }, line, step, shown);
 }
 
-bool ScriptedPanels::ChooseFont(QString& family, float& size) {
+bool ScriptedPanels::ChooseFont(NSString& family, float& size) {
   Step step;
-  const std::string line = "font " + family.toStdString() + " " + QString::number(size).toStdString();
+  const std::string line = "font " + QStringOf(family).toStdString() + " " + QString::number(size).toStdString();
   if (!Take(true, line, step) || !step.confirm) return false;
   family = step.family;
   size = step.size;
@@ -45,7 +47,7 @@ std::string ScriptedPanels::Describe(const NSOpenPanelRequest& request) {
   if (!request.anyType) {
     line += " types ";
     for (std::size_t i = 0; i < request.types.size(); ++i)
-      line += (i ? "," : "") + request.types[i].qString().toStdString();
+      line += (i ? "," : "") + QStringOf(request.types[i]).toStdString();
   }
   return line;
 }
@@ -61,7 +63,7 @@ bool ScriptedPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& c
 }
 
 void ScriptedPanels::RunAlert(const NSString&, const NSString& message) {
-  shown.push_back("alert " + message.qString().toStdString());
+  shown.push_back("alert " + QStringOf(message).toStdString());
 }
 
 std::vector<std::string> ScriptedPanels::Alerts() const {

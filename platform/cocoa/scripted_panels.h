@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "open_panel.h"
+#include "cocoa/open_panel.h"
 #include "scripted_answers.h"
 
 namespace pw::cocoa {
@@ -21,7 +21,7 @@ class ScriptedPanels : public PanelSeam {
   ScriptedPanels& Choose(const NSString& path, Inside inside = {});  // confirms this path
   ScriptedPanels& Cancel(Inside inside = {});
   // Answers the font panel with this family and size.
-  ScriptedPanels& ChooseFont(const QString& family, float size);
+  ScriptedPanels& ChooseFont(const NSString& family, float size);
   ScriptedPanels& CancelFont();
 
   // One line per panel: "open files", "open folders" or "open files and folders", then
@@ -37,7 +37,7 @@ class ScriptedPanels : public PanelSeam {
 
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
-  bool ChooseFont(QString& family, float& size) override;
+  bool ChooseFont(NSString& family, float& size) override;
 
   static std::string Describe(const NSOpenPanelRequest& request);
 
@@ -47,7 +47,7 @@ class ScriptedPanels : public PanelSeam {
     bool confirm = true;
     NSString path;
     Inside inside;
-    QString family = {};
+    NSString family = {};
     float size = 0;
   };
   // The next answer when it is of this kind; else the line is written down as unexpected.

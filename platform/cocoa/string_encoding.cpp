@@ -1,4 +1,4 @@
-#include "string_encoding.h"
+#include "cocoa/string_encoding.h"
 
 #include <iconv.h>
 
@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "mac_japanese.h"
+#include "cocoa/qt/mac_japanese.h"
+#include "cocoa/qt/qt_access.h"
 
 namespace {
 
@@ -127,5 +128,5 @@ std::shared_ptr<NSString> NSString_initWithData_encoding(const NSData& data,
     text = DecodeWithIconv(data, skip, from);
   }
   if (!text) return nullptr;
-  return std::make_shared<NSString>(*std::move(text));
+  return std::make_shared<NSString>(pw::cocoa::NSStringFrom(*std::move(text)));
 }

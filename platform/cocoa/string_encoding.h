@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "foundation.h"
+#include "cocoa/foundation.h"
 
 using NSStringEncoding = NSUInteger;
 

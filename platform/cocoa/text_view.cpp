@@ -1,9 +1,18 @@
-#include "text_view.h"
+#include "cocoa/text_view.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include "cocoa/qt/qt_access.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QStringOf;
+
 namespace {
+
+QPlainTextEdit* TextEdit(const NSView& view) {
+  return pw::cocoa::QWidgetOf<QPlainTextEdit>(view);
+}
 
 // The text as the view shows it: every CR, LF, CR LF and LF CR as one LF. A text without CR
 // is shown as it is, without a copy.
@@ -26,9 +35,10 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-NSTextView::NSTextView(QWidget* parent) : NSView(new QPlainTextEdit(parent)) {
-  textEdit()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QObject::connect(textEdit(), &QPlainTextEdit::textChanged, textEdit(), [this] {
+NSTextView::NSTextView(NSRect frame)
+    : NSView(std::make_unique<NSViewHandle>(NSViewHandle{new QPlainTextEdit}), frame) {
+  TextEdit(*this)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QObject::connect(TextEdit(*this), &QPlainTextEdit::textChanged, TextEdit(*this), [this] {
     if (!setting_) edited_ = true;
   });
   setFont(nullptr);
@@ -37,11 +47,9 @@ NSTextView::NSTextView(QWidget* parent) : NSView(new QPlainTextEdit(parent)) {
   ShowColors();
 }
 
-QPlainTextEdit* NSTextView::textEdit() const { return static_cast<QPlainTextEdit*>(widget()); }
-
 NSString NSTextView::string() const {
   if (edited_) {
-    string_ = NSString(textEdit()->toPlainText());
+    string_ = NSStringFrom(TextEdit(*this)->toPlainText());
     edited_ = false;
   }
   return string_;
@@ -50,14 +58,14 @@ NSString NSTextView::string() const {
 void NSTextView::setString(const NSString& text) {
   string_ = text;
   setting_ = true;
-  textEdit()->setPlainText(Shown(text.qString()));
+  TextEdit(*this)->setPlainText(Shown(QStringOf(text)));
   setting_ = false;
   edited_ = false;
 }
 
 void NSTextView::setFont(std::shared_ptr<const NSFont> font) {
   font_ = font ? std::move(font) : NSFont::systemFontOfSize(12);
-  textEdit()->setFont(font_->qFont());
+  TextEdit(*this)->setFont(pw::cocoa::QFontOf(*font_));
 }
 
 void NSTextView::setTextColor(std::shared_ptr<const NSColor> color) {
@@ -71,11 +79,11 @@ void NSTextView::setBackgroundColor(std::shared_ptr<const NSColor> color) {
 }
 
 void NSTextView::ShowColors() {
-  QPalette palette = textEdit()->palette();
-  palette.setColor(QPalette::Text, textColor_ ? textColor_->qColor() : QColor(Qt::black));
+  QPalette palette = TextEdit(*this)->palette();
+  palette.setColor(QPalette::Text, textColor_ ? pw::cocoa::QColorOf(*textColor_) : QColor(Qt::black));
   palette.setColor(QPalette::Base,
-                   backgroundColor_ ? backgroundColor_->qColor() : QColor(Qt::white));
-  textEdit()->setPalette(palette);
+                   backgroundColor_ ? pw::cocoa::QColorOf(*backgroundColor_) : QColor(Qt::white));
+  TextEdit(*this)->setPalette(palette);
 }
 
 NSDictionary NSTextView::typingAttributes() const {

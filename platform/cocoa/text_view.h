@@ -4,17 +4,15 @@
 
 #include <memory>
 
-#include "color.h"
-#include "controls.h"
-#include "dictionary.h"
-#include "font.h"
-
-class QPlainTextEdit;
+#include "cocoa/color.h"
+#include "cocoa/controls.h"
+#include "cocoa/dictionary.h"
+#include "cocoa/font.h"
 
 class NSTextView : public NSView {
  public:
   // Starts empty, in the system font at 12, black on white.
-  explicit NSTextView(QWidget* parent = nullptr);
+  explicit NSTextView(NSRect frame = {});
 
   // The whole text. A text put in with setString: comes back as it was given, line breaks
   // and all (CR, LF, CR LF and LF CR each show as one line break); once the user has edited
@@ -33,8 +31,6 @@ class NSTextView : public NSView {
 
   // The attributes newly typed text gets: the font, and the text colour when there is one.
   NSDictionary typingAttributes() const;
-
-  QPlainTextEdit* textEdit() const;
 
  private:
   void ShowColors();

@@ -1,9 +1,13 @@
-#include "timer.h"
+#include "cocoa/timer.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+struct NSTimer::Clock {
+  QTimer* timer;
+};
 
 namespace {
 
@@ -32,20 +36,20 @@ std::shared_ptr<NSTimer> NSTimer::Schedule(NSTimeInterval interval, std::functio
   timer->repeats_ = repeats;
   timer->held_ = timer;
   // Parented to the application, so that a timer let go at the very end is still freed.
-  timer->timer_ = new QTimer(QCoreApplication::instance());
-  timer->timer_->setTimerType(Qt::PreciseTimer);
-  timer->timer_->setInterval(static_cast<int>(std::clamp(std::lround(milliseconds), 1L, 1L << 30)));
-  QObject::connect(timer->timer_, &QTimer::timeout, timer->timer_,
+  timer->clock_ = std::make_unique<Clock>(Clock{new QTimer(QCoreApplication::instance())});
+  timer->clock_->timer->setTimerType(Qt::PreciseTimer);
+  timer->clock_->timer->setInterval(static_cast<int>(std::clamp(std::lround(milliseconds), 1L, 1L << 30)));
+  QObject::connect(timer->clock_->timer, &QTimer::timeout, timer->clock_->timer,
                    [raw = timer.get()] { raw->Fire(); });
-  timer->timer_->start();
+  timer->clock_->timer->start();
   return timer;
 }
 
 // The Qt timer may be in the middle of its own timeout: it is stopped, cut off and freed later.
 NSTimer::~NSTimer() {
-  timer_->stop();
-  timer_->disconnect();
-  timer_->deleteLater();
+  clock_->timer->stop();
+  clock_->timer->disconnect();
+  clock_->timer->deleteLater();
 }
 
 void NSTimer::Fire() {
@@ -60,7 +64,7 @@ void NSTimer::Fire() {
 void NSTimer::invalidate() {
   if (!valid_) return;
   valid_ = false;
-  timer_->stop();
+  clock_->timer->stop();
   // The event loop's reference goes last: it may be the only one.
   const std::shared_ptr<NSTimer> last = std::move(held_);
 }

@@ -3,13 +3,10 @@
 // after the panel has closed.
 #pragma once
 
-#include <QPointer>
 #include <functional>
 #include <memory>
 
-#include "object.h"
-
-class QTimer;
+#include "cocoa/object.h"
 
 using NSTimeInterval = double;  // seconds
 
@@ -38,7 +35,8 @@ class NSTimer : public NSObject {
                                            void* userInfo, bool repeats);
   void Fire();
 
-  QTimer* timer_ = nullptr;
+  struct Clock;  // the toolkit timer that fires it
+  std::unique_ptr<Clock> clock_;
   std::function<void()> fire_;
   std::shared_ptr<NSTimer> held_;  // the event loop's reference, until invalidate
   NSTimeInterval interval_ = 0;

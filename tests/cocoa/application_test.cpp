@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "application.h"
+#include "cocoa/application.h"
 
 namespace {
 

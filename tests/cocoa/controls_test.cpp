@@ -4,14 +4,19 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <climits>
 #include <cstdlib>
 
-#include "controls.h"
-#include "menu_item.h"
-#include "text_view.h"
+#include "cocoa/controls.h"
+#include "cocoa/menu_item.h"
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/text_view.h"
+
+using pw::cocoa::QWidgetOf;
+using pw::cocoa::QActionOf;
 
 namespace {
 
@@ -52,7 +57,7 @@ TEST(NSPopUpButtonTest, ItemsSelectionAndTheUsersChoice) {
   EXPECT_EQ(popup.indexOfSelectedItem(), -1);
   EXPECT_TRUE(receiver.senders.empty());  // the program's choices send nothing
 
-  emit popup.comboBox()->activated(1);  // the user's choice
+  emit QWidgetOf<QComboBox>(popup)->activated(1);  // the user's choice
   ASSERT_EQ(receiver.senders.size(), 1u);
   EXPECT_EQ(receiver.senders[0], &popup);
   popup.removeAllItems();
@@ -62,7 +67,7 @@ TEST(NSPopUpButtonTest, ItemsSelectionAndTheUsersChoice) {
 
 // The mark an item shows beside its title, as pixels.
 QImage MarkOf(const NSMenuItem& item) {
-  return item.action()->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+  return QActionOf(item)->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 bool HasInk(const QImage& image) {
@@ -77,11 +82,11 @@ TEST(NSMenuItemTest, ChoosingSendsTheActionAndLeavesTheStateAlone) {
   NSMenuItem item("Page Number");
   item.setTag(2);
   item.setTarget_action(&receiver, &Receiver::act);
-  EXPECT_FALSE(item.action()->isCheckable());  // no check box of Qt's own
+  EXPECT_FALSE(QActionOf(item)->isCheckable());  // no check box of Qt's own
   std::vector<QImage> marks;
   for (const NSInteger state : {NSOnState, NSOffState, NSMixedState}) {
     item.setState(state);
-    item.action()->trigger();
+    QActionOf(item)->trigger();
     EXPECT_EQ(item.state(), state);
     marks.push_back(MarkOf(item));
     EXPECT_EQ(HasInk(marks.back()), state != NSOffState) << state;
@@ -91,7 +96,7 @@ TEST(NSMenuItemTest, ChoosingSendsTheActionAndLeavesTheStateAlone) {
   EXPECT_EQ(receiver.senders[0]->tag(), 2);
 
   NSMenuItem alone("No action");  // choosing an item without an action does nothing
-  alone.action()->trigger();
+  QActionOf(alone)->trigger();
   EXPECT_EQ(alone.state(), NSOffState);
 }
 
@@ -102,16 +107,16 @@ TEST(NSProgressIndicatorTest, ValueAgainstTheRange) {
   bar.setMaxValue(400);
   bar.setDoubleValue(100);
   EXPECT_EQ(bar.doubleValue(), 100);
-  EXPECT_EQ(bar.bar()->value(), NSProgressIndicator::kSteps / 4);
+  EXPECT_EQ(QWidgetOf<QProgressBar>(bar)->value(), NSProgressIndicator::kSteps / 4);
   bar.setMaxValue(0);  // an empty range shows an empty bar
-  EXPECT_EQ(bar.bar()->value(), 0);
+  EXPECT_EQ(QWidgetOf<QProgressBar>(bar)->value(), 0);
   bar.startAnimation(nullptr);
   EXPECT_TRUE(bar.isAnimating());
   bar.stopAnimation(nullptr);
   EXPECT_FALSE(bar.isAnimating());
   bar.setIndeterminate(true);
   bar.startAnimation(nullptr);
-  EXPECT_EQ(bar.bar()->maximum(), 0);  // Qt's busy bar
+  EXPECT_EQ(QWidgetOf<QProgressBar>(bar)->maximum(), 0);  // Qt's busy bar
 }
 
 TEST(NSTextViewTest, StringComesBackAsGivenUntilTheUserEdits) {
@@ -120,8 +125,8 @@ TEST(NSTextViewTest, StringComesBackAsGivenUntilTheUserEdits) {
   const NSString text(u"a\r\nb\n\rc\rd\ne");
   view.setString(text);
   EXPECT_EQ(view.string(), text);
-  EXPECT_EQ(view.textEdit()->toPlainText(), QString("a\nb\nc\nd\ne"));
-  view.textEdit()->appendPlainText("f");  // as typing does
+  EXPECT_EQ(QWidgetOf<QPlainTextEdit>(view)->toPlainText(), QString("a\nb\nc\nd\ne"));
+  QWidgetOf<QPlainTextEdit>(view)->appendPlainText("f");  // as typing does
   EXPECT_EQ(view.string(), NSString("a\nb\nc\nd\ne\nf"));
 }
 
@@ -138,8 +143,8 @@ TEST(NSTextViewTest, FontColoursAndTypingAttributes) {
   view.setBackgroundColor(NSColor::blackColor());
   view.setFont(font);
   EXPECT_EQ(view.textColor(), red);
-  EXPECT_EQ(view.textEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
-  EXPECT_EQ(view.textEdit()->palette().color(QPalette::Base), QColor(0, 0, 0));
+  EXPECT_EQ(QWidgetOf<QPlainTextEdit>(view)->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(QWidgetOf<QPlainTextEdit>(view)->palette().color(QPalette::Base), QColor(0, 0, 0));
   const NSDictionary typing = view.typingAttributes();
   ASSERT_NE(typing.objectForKey<NSFont>(NSFontAttributeName), nullptr);
   EXPECT_EQ(*typing.objectForKey<NSFont>(NSFontAttributeName), *font);
@@ -181,10 +186,10 @@ TEST(NSImageViewTest, ALargerPictureIsScaledDownToFitAndASmallerOneShownAtItsSiz
       {{100, 80}, {0, 0, 100, 80}},
   };
   NSImageView view;
-  view.widget()->resize(100, 80);
+  QWidgetOf(view)->resize(100, 80);
   for (const auto& c : cases) {
     view.setImage(RedPicture(c.picture.width(), c.picture.height()));
-    const QRect red = RedArea(view.widget());
+    const QRect red = RedArea(QWidgetOf(view));
     // Scaled edges may blend with what lies around them by a pixel.
     EXPECT_LE(std::abs(red.left() - c.shown.left()) + std::abs(red.right() - c.shown.right()) +
                   std::abs(red.top() - c.shown.top()) + std::abs(red.bottom() - c.shown.bottom()),
@@ -193,10 +198,54 @@ TEST(NSImageViewTest, ALargerPictureIsScaledDownToFitAndASmallerOneShownAtItsSiz
   }
 }
 
+// A subview's frame counts from its superview's bottom-left corner, and follows the
+// superview's size as its mask says: flexible parts share the change in proportion.
+TEST(NSViewTest, SubviewsFollowTheSuperviewAsTheirMasksSay) {
+  const struct {
+    const char* name;
+    NSUInteger mask;
+    NSRect grown;  // after the superview went from 200 x 100 to 260 x 140
+  } cases[] = {
+      {"fixed", NSViewNotSizable, {{20, 10}, {50, 30}}},
+      {"top right", NSViewMinXMargin | NSViewMinYMargin, {{80, 50}, {50, 30}}},
+      {"both sides", NSViewWidthSizable | NSViewHeightSizable, {{20, 10}, {110, 70}}},
+      {"margins", NSViewMinXMargin | NSViewMaxXMargin | NSViewMinYMargin | NSViewMaxYMargin,
+       {{20 + 60 * 20 / 150.0f, 10 + 40 * 10 / 70.0f}, {50, 30}}},
+      {"width and right margin", NSViewWidthSizable | NSViewMaxXMargin,
+       {{20, 10}, {50 + 60 * 50 / 180.0f, 30}}},
+  };
+  for (const auto& c : cases) {
+    NSView superview(NSMakeRect(0, 0, 200, 100));
+    QWidgetOf(superview)->show();
+    NSView view(NSMakeRect(20, 10, 50, 30));
+    view.setAutoresizingMask(c.mask);
+    superview.addSubview(&view);
+    EXPECT_EQ(QWidgetOf(view)->geometry(), QRect(20, 60, 50, 30)) << c.name;
+    QWidgetOf(superview)->resize(260, 140);
+    const NSRect frame = view.frame();
+    EXPECT_FLOAT_EQ(frame.origin.x, c.grown.origin.x) << c.name;
+    EXPECT_FLOAT_EQ(frame.origin.y, c.grown.origin.y) << c.name;
+    EXPECT_FLOAT_EQ(frame.size.width, c.grown.size.width) << c.name;
+    EXPECT_FLOAT_EQ(frame.size.height, c.grown.size.height) << c.name;
+    const QRect placed = QWidgetOf(view)->geometry();
+    EXPECT_EQ(placed.top(), std::lround(140 - frame.origin.y - frame.size.height)) << c.name;
+    EXPECT_EQ(placed.left(), std::lround(frame.origin.x)) << c.name;
+  }
+}
+
+TEST(NSTextFieldTest, ALabelShowsItsStringAndReadsItsNumber) {
+  const std::unique_ptr<NSTextField> label = NSTextField::labelWithString("272 pixels");
+  EXPECT_EQ(label->stringValue(), NSString("272 pixels"));
+  EXPECT_EQ(label->intValue(), 272);
+  label->setStringValue("x");
+  EXPECT_EQ(QWidgetOf<QLabel>(*label)->text(), QString("x"));
+}
+
 TEST(NSViewTest, AWrapperThatGoesFirstTakesItsWidgetAlong) {
-  QWidget window;
-  auto button = std::make_unique<NSButton>("Start", &window);
-  QPointer<QWidget> widget = button->widget();
+  NSView window(NSMakeRect(0, 0, 200, 100));
+  auto button = std::make_unique<NSButton>("Start");
+  window.addSubview(button.get());
+  QPointer<QWidget> widget = QWidgetOf(*button);
   button->setHidden(true);
   EXPECT_TRUE(button->isHidden());
   button->setEnabled(false);

@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "cocoa/foundation.h"
+#include "cocoa/qt/qt_access.h"
 #include "file_size_limit.h"
-#include "foundation.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QBytesOf;
+using pw::cocoa::NSDataFrom;
 
 namespace {
 
@@ -16,13 +21,13 @@ QByteArray Contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-NSData Bytes(qsizetype count, char value) { return NSData(QByteArray(count, value)); }
+NSData Bytes(qsizetype count, char value) { return NSDataFrom(QByteArray(count, value)); }
 
 TEST(NSDataTest, AtomicWriteReplacesTheWholeFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath("page.jpg");
-  ASSERT_TRUE(Bytes(5000, 'a').writeToFile_atomically(NSString(path), true));
-  ASSERT_TRUE(Bytes(10, 'b').writeToFile_atomically(NSString(path), true));
+  ASSERT_TRUE(Bytes(5000, 'a').writeToFile_atomically(NSStringFrom(path), true));
+  ASSERT_TRUE(Bytes(10, 'b').writeToFile_atomically(NSStringFrom(path), true));
   EXPECT_EQ(Contents(path), QByteArray(10, 'b'));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"page.jpg"});
 }
@@ -30,9 +35,9 @@ TEST(NSDataTest, AtomicWriteReplacesTheWholeFile) {
 TEST(NSDataTest, WriteIntoAMissingFolderFailsAndMakesNothing) {
   QTemporaryDir folder;
   const QString path = folder.filePath("missing/page.jpg");
-  EXPECT_FALSE(Bytes(10, 'a').writeToFile_atomically(NSString(path), true));
+  EXPECT_FALSE(Bytes(10, 'a').writeToFile_atomically(NSStringFrom(path), true));
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_FALSE(Bytes(10, 'a').writeToFile_atomically(NSString(path), false));
+  EXPECT_FALSE(Bytes(10, 'a').writeToFile_atomically(NSStringFrom(path), false));
 }
 
 // Page-sized writes, from what fits a write buffer to more than one, cut by a file-size limit
@@ -43,11 +48,11 @@ TEST(NSDataTest, FailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   const QByteArray old(3000, 'a');
   for (qsizetype size : {2 * 1024, 9 * 1024, 16 * 1024, 50 * 1024}) {
     SCOPED_TRACE(size);
-    ASSERT_TRUE(NSData(old).writeToFile_atomically(NSString(path), true));
+    ASSERT_TRUE(NSDataFrom(old).writeToFile_atomically(NSStringFrom(path), true));
     bool written = true;
     {
       FileSizeLimit limit(1000);
-      written = Bytes(size, 'b').writeToFile_atomically(NSString(path), true);
+      written = Bytes(size, 'b').writeToFile_atomically(NSStringFrom(path), true);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(Contents(path), old);
@@ -59,19 +64,19 @@ TEST(NSDataTest, FailedWriteInPlaceIsReportedToo) {
   QTemporaryDir folder;
   const QString path = folder.filePath("page.jpg");
   FileSizeLimit limit(1000);
-  EXPECT_FALSE(Bytes(9 * 1024, 'b').writeToFile_atomically(NSString(path), false));
+  EXPECT_FALSE(Bytes(9 * 1024, 'b').writeToFile_atomically(NSStringFrom(path), false));
 }
 
 TEST(NSDataTest, ReadsOnlyRegularFiles) {
   QTemporaryDir folder;
   const QString file = folder.filePath("text.txt"), pipe = folder.filePath("pipe.txt");
-  ASSERT_TRUE(Bytes(10, 'x').writeToFile_atomically(NSString(file), true));
+  ASSERT_TRUE(Bytes(10, 'x').writeToFile_atomically(NSStringFrom(file), true));
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-  const auto data = NSData::dataWithContentsOfFile(NSString(file));
+  const auto data = NSData::dataWithContentsOfFile(NSStringFrom(file));
   ASSERT_TRUE(data);
-  EXPECT_EQ(data->byteArray(), QByteArray(10, 'x'));
+  EXPECT_EQ(QBytesOf(*data), QByteArray(10, 'x'));
   for (const QString& path : {pipe, folder.path(), folder.filePath("missing"), QString("/dev/zero")})
-    EXPECT_FALSE(NSData::dataWithContentsOfFile(NSString(path))) << path.toStdString();
+    EXPECT_FALSE(NSData::dataWithContentsOfFile(NSStringFrom(path))) << path.toStdString();
 }
 
 }  // namespace

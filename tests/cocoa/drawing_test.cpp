@@ -4,16 +4,23 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "appkit.h"
-#include "font_face.h"
-#include "graphics_state.h"
-#include "tiff_snapshot.h"
+#include "cocoa/appkit.h"
+#include "cocoa/qt/font_face.h"
+#include "cocoa/qt/graphics_state.h"
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/qt/tiff_snapshot.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QBytesOf;
+using pw::cocoa::NSDataFrom;
+using pw::cocoa::QImageOf;
+using pw::cocoa::QColorImageOf;
 
 namespace {
 
 // The pixel in bottom-left coordinates: column x, row y counted upwards from the bottom.
 QRgb PixelAt(const NSImage& image, int x, int y) {
-  return image.pixels().pixel(x, image.pixels().height() - 1 - y);
+  return QImageOf(image).pixel(x, QImageOf(image).height() - 1 - y);
 }
 
 void Fill(const NSColor& color, NSRect rect) {
@@ -27,12 +34,12 @@ TEST(NSImageTest, FocusGivesAPictureOfTheSizeWithTheOriginAtTheBottomLeft) {
   Fill(*NSColor::whiteColor(), NSMakeRect(0, 0, 5, 4));
   Fill(*NSColor::blackColor(), NSMakeRect(0, 0, 2, 1));
   image.unlockFocus();
-  ASSERT_EQ(image.pixels().size(), QSize(5, 4));
+  ASSERT_EQ(QImageOf(image).size(), QSize(5, 4));
   EXPECT_EQ(PixelAt(image, 0, 0), 0xff000000u);
   EXPECT_EQ(PixelAt(image, 1, 0), 0xff000000u);
   EXPECT_EQ(PixelAt(image, 2, 0), 0xffffffffu);
   EXPECT_EQ(PixelAt(image, 0, 1), 0xffffffffu);
-  EXPECT_EQ(image.pixels().pixel(0, 3), 0xff000000u);  // the bottom row is the last one
+  EXPECT_EQ(QImageOf(image).pixel(0, 3), 0xff000000u);  // the bottom row is the last one
 }
 
 TEST(NSImageTest, RectFillReplacesEveryPixelAlphaIncluded) {
@@ -42,8 +49,8 @@ TEST(NSImageTest, RectFillReplacesEveryPixelAlphaIncluded) {
   Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0, 0, 0.5f), NSMakeRect(0, 0, 3, 3));
   Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(0, 0, 0, 0), NSMakeRect(1, 1, 1, 1));
   image.unlockFocus();
-  EXPECT_EQ(image.pixels().pixel(0, 0), qPremultiply(qRgba(255, 0, 0, 128)));
-  EXPECT_EQ(image.pixels().pixel(1, 1), 0u);
+  EXPECT_EQ(QImageOf(image).pixel(0, 0), qPremultiply(qRgba(255, 0, 0, 128)));
+  EXPECT_EQ(QImageOf(image).pixel(1, 1), 0u);
 }
 
 TEST(NSImageTest, DrawingGoesToTheInnermostFocusAndNowhereWithout) {
@@ -56,7 +63,7 @@ TEST(NSImageTest, DrawingGoesToTheInnermostFocusAndNowhereWithout) {
   inner.unlockFocus();
   NSRectFill(NSMakeRect(0, 0, 1, 1));  // the colour set inside the inner focus ended with it
   outer.unlockFocus();
-  EXPECT_EQ(inner.pixels().pixel(0, 0), 0xff000000u);
+  EXPECT_EQ(QImageOf(inner).pixel(0, 0), 0xff000000u);
   EXPECT_EQ(PixelAt(outer, 0, 0), 0xffffffffu);
   EXPECT_EQ(PixelAt(outer, 1, 1), 0xffffffffu);
 }
@@ -68,17 +75,17 @@ TEST(NSImageTest, SidesOutOfRangeGiveNoPictureAndNothingToSave) {
     image.lockFocus();
     Fill(*NSColor::blackColor(), NSMakeRect(0, 0, 10, 10));
     image.unlockFocus();
-    EXPECT_TRUE(image.pixels().isNull()) << size.width << "x" << size.height;
+    EXPECT_TRUE(QImageOf(image).isNull()) << size.width << "x" << size.height;
     EXPECT_EQ(image.TIFFRepresentation(), nullptr);
   }
   NSImage largest(NSMakeSize(8192, 1));
   largest.lockFocus();
   largest.unlockFocus();
-  EXPECT_EQ(largest.pixels().size(), QSize(8192, 1));
+  EXPECT_EQ(QImageOf(largest).size(), QSize(8192, 1));
   NSImage fractional(NSMakeSize(2.5f, 1.2f));
   fractional.lockFocus();
   fractional.unlockFocus();
-  EXPECT_EQ(fractional.pixels().size(), QSize(3, 2));
+  EXPECT_EQ(QImageOf(fractional).size(), QSize(3, 2));
 }
 
 TEST(NSImageTest, DissolveBlendsSourceOverAtTheOpacityAndCutsAtTheEdges) {
@@ -89,7 +96,7 @@ TEST(NSImageTest, DissolveBlendsSourceOverAtTheOpacityAndCutsAtTheEdges) {
   picture.setPixel(1, 0, qRgba(255, 0, 0, 128));    // half red
   const QString path = folder.filePath("picture.png");
   ASSERT_TRUE(picture.save(path));
-  const std::shared_ptr<NSImage> loaded = NSImage::initWithContentsOfFile(NSString(path));
+  const std::shared_ptr<NSImage> loaded = NSImage::initWithContentsOfFile(NSStringFrom(path));
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->size().width, 3);
   EXPECT_EQ(loaded->size().height, 2);
@@ -100,7 +107,7 @@ TEST(NSImageTest, DissolveBlendsSourceOverAtTheOpacityAndCutsAtTheEdges) {
   loaded->dissolveToPoint_fraction(NSMakePoint(2, 2), 1.0f);  // top-right corner, cut at x = 4
   loaded->dissolveToPoint_fraction(NSMakePoint(0, 0), 0.5f);
   page.unlockFocus();
-  const QImage& pixels = page.pixels();
+  const QImage& pixels = QImageOf(page);
   EXPECT_EQ(pixels.pixel(2, 0), 0xffffffffu);               // the transparent corner
   EXPECT_NEAR(qGreen(pixels.pixel(3, 0)), 127, 2);         // half red over white
   EXPECT_EQ(qRed(pixels.pixel(3, 0)), 255);
@@ -116,8 +123,8 @@ TEST(NSImageTest, UnreadablePictureFileIsNil) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("plain text");
   file.close();
-  EXPECT_EQ(NSImage::initWithContentsOfFile(NSString(file.fileName())), nullptr);
-  EXPECT_EQ(NSImage::initWithContentsOfFile(NSString(folder.filePath("missing.png"))), nullptr);
+  EXPECT_EQ(NSImage::initWithContentsOfFile(NSStringFrom(file.fileName())), nullptr);
+  EXPECT_EQ(NSImage::initWithContentsOfFile(NSStringFrom(folder.filePath("missing.png"))), nullptr);
 }
 
 TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
@@ -163,7 +170,7 @@ TEST(SnapshotTest, TiffRoundTripKeepsEveryByteAlphaIncluded) {
   const std::shared_ptr<NSBitmapImageRep> bitmap = NSBitmapImageRep::imageRepWithData(*tiff);
   ASSERT_NE(bitmap, nullptr);
   EXPECT_TRUE(bitmap->hasAlpha());
-  EXPECT_EQ(bitmap->colorImage(), image.pixels());
+  EXPECT_EQ(QColorImageOf(*bitmap), QImageOf(image));
 }
 
 TEST(SnapshotTest, DamagedTiffIsRefused) {
@@ -173,10 +180,10 @@ TEST(SnapshotTest, DamagedTiffIsRefused) {
   const NSData tiff = *image.TIFFRepresentation();
   for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.length() - 1})
     EXPECT_TRUE(cocoa_detail::ReadTiff(tiff.bytes(), keep, false).isNull()) << keep;
-  QByteArray wrongMagic = tiff.byteArray();
+  QByteArray wrongMagic = QBytesOf(tiff);
   wrongMagic[2] = 43;
-  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSData(wrongMagic)), nullptr);
-  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSData(QByteArray("\x01\x02\x03"))), nullptr);
+  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSDataFrom(wrongMagic)), nullptr);
+  EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSDataFrom(QByteArray("\x01\x02\x03"))), nullptr);
 }
 
 TEST(BitmapTest, AlphaOffLeavesTheColourChannelsAsStored) {
@@ -187,7 +194,7 @@ TEST(BitmapTest, AlphaOffLeavesTheColourChannelsAsStored) {
   const auto bitmap = NSBitmapImageRep::imageRepWithData(*image.TIFFRepresentation());
   bitmap->setAlpha(false);
   EXPECT_FALSE(bitmap->hasAlpha());
-  const QImage color = bitmap->colorImage();
+  const QImage color = QColorImageOf(*bitmap);
   EXPECT_FALSE(color.hasAlphaChannel());
   EXPECT_EQ(qRed(color.pixel(0, 0)), 128);  // premultiplied: what shows over black
 }

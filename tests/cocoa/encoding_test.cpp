@@ -5,12 +5,16 @@
 #include <set>
 #include <string>
 
-#include "string_encoding.h"
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/string_encoding.h"
+
+using pw::cocoa::QStringOf;
+using pw::cocoa::NSDataFrom;
 
 namespace {
 
 std::shared_ptr<NSString> Decode(const QByteArray& bytes, NSStringEncoding encoding) {
-  return NSString_initWithData_encoding(NSData(bytes), encoding);
+  return NSString_initWithData_encoding(NSDataFrom(bytes), encoding);
 }
 
 TEST(StringEncodingTest, ListEndsWithZeroHasNamesAndMacJapanese) {
@@ -100,7 +104,7 @@ TEST(StringEncodingTest, MacJapaneseFollowsApplesTable) {
       continue;
     }
     ASSERT_NE(text, nullptr) << bytes;
-    EXPECT_EQ(text->qString(), QString::fromStdU16String(*c.text)) << bytes;
+    EXPECT_EQ(QStringOf(*text), QString::fromStdU16String(*c.text)) << bytes;
   }
 }
 

@@ -9,16 +9,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "scripted_panels.h"
-#include "timer.h"
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/scripted_panels.h"
+#include "cocoa/timer.h"
+
+using pw::cocoa::ScriptedPanels;
+using pw::cocoa::NSViewOn;
+using pw::cocoa::QStringOf;
+using pw::cocoa::QFontOf;
 
 namespace {
 
-using pw::cocoa::ScriptedPanels;
-
 TEST(OpenPanelTest, ScriptedAnswersWithTheAccessoryViewInside) {
   QWidget window;
-  NSView accessory(new QWidget(&window));
+  const std::unique_ptr<NSView> accessory = NSViewOn(new QWidget(&window));
   ScriptedPanels panels;
   NSView* seen = nullptr;
   bool modal = false;
@@ -32,10 +36,10 @@ TEST(OpenPanelTest, ScriptedAnswersWithTheAccessoryViewInside) {
   folder->setCanChooseFiles(false);
   folder->setCanChooseDirectories(true);
   folder->setCanCreateDirectories(true);
-  folder->setAccessoryView(&accessory);
+  folder->setAccessoryView(accessory.get());
   EXPECT_EQ(folder->runModalForTypes(nullptr), NSOKButton);
   EXPECT_EQ(folder->filename(), NSString("/tmp/out"));
-  EXPECT_EQ(seen, &accessory);
+  EXPECT_EQ(seen, accessory.get());
   EXPECT_TRUE(modal);
   EXPECT_TRUE(NSRunLoopInDefaultMode());
 
@@ -58,7 +62,7 @@ TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
   auto* holder = new QWidget(&window);
   holder->hide();
   auto* prefix = new QLineEdit(holder);
-  NSView accessory(holder);
+  const std::unique_ptr<NSView> accessory = NSViewOn(holder);
 
   bool shownInside = false;
   QTimer::singleShot(50, [&] {
@@ -72,9 +76,9 @@ TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
   const auto panel = NSOpenPanel::openPanel();
   panel->setCanChooseFiles(false);
   panel->setCanChooseDirectories(true);
-  panel->setAccessoryView(&accessory);
+  panel->setAccessoryView(accessory.get());
   EXPECT_EQ(panel->runModalForTypes(nullptr), NSOKButton);
-  EXPECT_EQ(QDir(panel->filename().qString()).canonicalPath(), QDir(dir.path()).canonicalPath()) << panel->filename().qString().toStdString();
+  EXPECT_EQ(QDir(QStringOf(panel->filename())).canonicalPath(), QDir(dir.path()).canonicalPath()) << QStringOf(panel->filename()).toStdString();
   EXPECT_TRUE(shownInside);
   EXPECT_EQ(holder->parentWidget(), &window);
   EXPECT_TRUE(holder->isHidden());
@@ -115,7 +119,7 @@ TEST(FontPanelTest, ScriptedAndRealChoices) {
   });
   const std::shared_ptr<NSFont> kept = NSFontPanelChooseFont(*font);
   ASSERT_NE(kept, nullptr);  // confirmed unchanged: the same family and size
-  EXPECT_EQ(kept->qFont().family(), font->qFont().family());
+  EXPECT_EQ(QFontOf(*kept).family(), QFontOf(*font).family());
   EXPECT_EQ(kept->pointSize(), 14);
 }
 

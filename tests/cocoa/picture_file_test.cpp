@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "image.h"
+#include "cocoa/image.h"
+#include "cocoa/qt/qt_access.h"
 #include "jpeg_fixtures.h"
+
+using pw::cocoa::NSStringFrom;
 
 namespace {
 
@@ -23,7 +26,7 @@ TEST(PictureFile, APictureAsLargeAsTheLargestPageLoads) {
   QTemporaryDir folder;
   JpegFixture jpeg;
   jpeg.width = jpeg.height = NSImage::kMaxSide;
-  const auto image = NSImage::initWithContentsOfFile(NSString(Saved(folder, "page.jpg", MakeJpeg(jpeg))));
+  const auto image = NSImage::initWithContentsOfFile(NSStringFrom(Saved(folder, "page.jpg", MakeJpeg(jpeg))));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size().width, NSImage::kMaxSide);
   EXPECT_EQ(image->size().height, NSImage::kMaxSide);
@@ -36,7 +39,7 @@ TEST(PictureFile, LargerPicturesAndWhatIsNoFileAreRefused) {
   const QString pipe = folder.filePath("pipe.png");
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   for (const QString& path : {huge, pipe, folder.path(), QString("/dev/zero")})
-    EXPECT_FALSE(NSImage::initWithContentsOfFile(NSString(path))) << path.toStdString();
+    EXPECT_FALSE(NSImage::initWithContentsOfFile(NSStringFrom(path))) << path.toStdString();
 }
 
 }  // namespace

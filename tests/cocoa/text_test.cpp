@@ -5,7 +5,12 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "appkit.h"
+#include "cocoa/appkit.h"
+#include "cocoa/qt/qt_access.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QFontOf;
+using pw::cocoa::QImageOf;
 
 namespace {
 
@@ -33,7 +38,7 @@ QImage Drawn(const NSAttributedString& string, NSPoint point, NSSize page) {
   NSRectFill(NSMakeRect(0, 0, page.width, page.height));
   string.drawAtPoint(point);
   image.unlockFocus();
-  return image.pixels();
+  return QImageOf(image);
 }
 
 TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
@@ -41,17 +46,17 @@ TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
   ASSERT_NE(arial, nullptr);
   EXPECT_EQ(arial->fontName(), NSString("Arial"));
   EXPECT_EQ(arial->pointSize(), 10.0f);
-  EXPECT_EQ(QFontInfo(arial->qFont()).family(), QString("Liberation Sans"));
-  EXPECT_EQ(arial->qFont().pixelSize(), 10);
+  EXPECT_EQ(QFontInfo(QFontOf(*arial)).family(), QString("Liberation Sans"));
+  EXPECT_EQ(QFontOf(*arial).pixelSize(), 10);
 
   EXPECT_EQ(NSFont::fontWithName_size("No Such Face At All", 10), nullptr);
   EXPECT_EQ(NSFont::fontWithName_size("Arial", 0)->pointSize(), 12.0f);
   EXPECT_EQ(NSFont::fontWithName_size("Arial", -4)->pointSize(), 12.0f);
-  EXPECT_EQ(NSFont::fontWithName_size("Arial", 1e9f)->qFont().pixelSize(), NSFont::kMaxPixelSize);
+  EXPECT_EQ(QFontOf(*NSFont::fontWithName_size("Arial", 1e9f)).pixelSize(), NSFont::kMaxPixelSize);
 
   const std::shared_ptr<NSFont> system = NSFont::systemFontOfSize(NSFont::systemFontSize());
   EXPECT_EQ(system->pointSize(), NSFont::systemFontSize());
-  EXPECT_EQ(QFontInfo(system->qFont()).family(), QString("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(QFontOf(*system)).family(), QString("DejaVu Sans"));
 }
 
 TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
@@ -75,7 +80,7 @@ TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
 
 TEST(NSAttributedStringTest, SizeIsTheAdvanceAndTheLineBoxUnrounded) {
   const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 13);
-  const QFontMetricsF metrics(font->qFont());
+  const QFontMetricsF metrics(QFontOf(*font));
   const float lineBox =
       static_cast<float>(metrics.ascent() + metrics.descent() + std::max(0.0, metrics.leading()));
   const NSDictionary attributes = Attributes(*font);
@@ -127,7 +132,7 @@ TEST(NSAttributedStringTest, UnderlineAndStrikeThroughAddInk) {
 TEST(NSAttributedStringTest, SurrogateHalvesAndLoneMarksAreMeasuredAndDrawnAlone) {
   const NSDictionary attributes = Attributes(*NSFont::fontWithName_size("Arial", 12));
   for (const char16_t unit : {u'\xd83d', u'\xde00', u'\x0301', u'\x0000', u'\xffff'}) {
-    const NSAttributedString string(NSString(QString(QChar(unit))), attributes);
+    const NSAttributedString string(NSStringFrom(QString(QChar(unit))), attributes);
     const NSSize size = string.size();
     EXPECT_TRUE(std::isfinite(size.width) && size.width >= 0) << int(unit);
     EXPECT_GT(size.height, 0) << int(unit);

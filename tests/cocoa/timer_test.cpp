@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "timer.h"
 #include "../vcl/user_input.h"
+#include "cocoa/timer.h"
 
 namespace {
 

@@ -11,8 +11,12 @@
 
 #include "../vcl/user_input.h"
 #include "TextRenderImage.h"
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/scripted_panels.h"
 #include "main_window.h"
-#include "scripted_panels.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QImageOf;
 
 namespace pw::test {
 
@@ -20,7 +24,7 @@ namespace pw::test {
 inline NSString MacLines(int n) {
   QString text;
   for (int i = 1; i <= n; ++i) text += QStringLiteral("line %1\n").arg(i);
-  return NSString(text);
+  return NSStringFrom(text);
 }
 
 inline void RunEventsFor(int milliseconds) {
@@ -68,14 +72,14 @@ class ControllerTest : public testing::Test {
 
   // Starts a run into the folder with the prefix typed in the panel.
   void Start(const QString& folder, const QString& prefix = "book") {
-    panels.Choose(NSString(folder), [this, prefix](NSView*) {
-      c.outputPrefix->setStringValue(NSString(prefix));
+    panels.Choose(NSStringFrom(folder), [this, prefix](NSView*) {
+      c.outputPrefix->setStringValue(NSStringFrom(prefix));
     });
     c.renderStart(nullptr);
   }
 
   // The page shown last, and whether an action showed a new one.
-  const QImage& Shown() const { return c.imageScreen->image()->pixels(); }
+  const QImage& Shown() const { return QImageOf(*c.imageScreen->image()); }
   bool Previews(const std::function<void()>& action) {
     const NSImage* before = c.imageScreen->image().get();
     action();

@@ -4,8 +4,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "cocoa/qt/qt_access.h"
 #include "controller_fixture.h"
 #include "pointer_input.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QWidgetOf;
+using pw::cocoa::QActionOf;
+using pw::cocoa::QWindowOf;
 
 namespace pw::test {
 namespace {
@@ -28,7 +34,7 @@ TEST_F(ControllerTest, RunWritesEveryPageIntoTheFolderWithThePrefix) {
   std::vector<bool> locked;
   Start(out, "book");
   EXPECT_EQ(panels.shown, std::vector<std::string>{"open folders +create +accessory"});
-  EXPECT_EQ(c.output_directory, NSString(out));
+  EXPECT_EQ(c.output_directory, NSStringFrom(out));
   EXPECT_EQ(c.page, 1);
   EXPECT_EQ(c.restBar->maxValue(), static_cast<double>(text.length()));
   EXPECT_FALSE(c.restBar->isIndeterminate());
@@ -39,7 +45,7 @@ TEST_F(ControllerTest, RunWritesEveryPageIntoTheFolderWithThePrefix) {
       progress.push_back(c.restBar->doubleValue());
       locked.push_back(!c.popupSize->isEnabled() && !c.previewButtonItem->isEnabled() &&
                        !c.cancelButton->isHidden() && !c.restBar->isHidden() &&
-                       c.sizeWidth->widget()->isVisible());
+                       QWidgetOf(*c.sizeWidth)->isVisible());
     }
     return !Running();
   }));
@@ -88,7 +94,7 @@ TEST_F(ControllerTest, CancelStopsTheRunAndTheNextStartBeginsAgain) {
   c.editArea->setString(MacLines(400));
   Start(dir.path());
   ASSERT_TRUE(RunUntil([&] { return PageFiles(dir.path()).size() >= 2; }));
-  c.cancelButton->button()->click();
+  QWidgetOf<QPushButton>(*c.cancelButton)->click();
   EXPECT_FALSE(Running());
   const QStringList written = PageFiles(dir.path());
   const std::int32_t position = c.render_position;
@@ -149,7 +155,7 @@ TEST_F(ControllerTest, TheRunWaitsWhileAMenuIsOpen) {
   c.editArea->setString(MacLines(400));
   Start(dir.path());
   ASSERT_TRUE(RunUntil([&] { return !PageFiles(dir.path()).isEmpty(); }));
-  QMenuBar* bar = main.window()->menuBar();
+  QMenuBar* bar = QWindowOf(*main.window())->menuBar();
   QAction* format = bar->actions().at(2);
   ASSERT_EQ(format->text(), QString("F&ormat"));
   MouseClick(bar, bar->actionGeometry(format).center());
@@ -165,24 +171,24 @@ TEST_F(ControllerTest, TheRunWaitsWhileAMenuIsOpen) {
 // Cancel and the progress bar come and go in room the window keeps for them.
 TEST_F(ControllerTest, TheWindowKeepsItsSizeThroughARun) {
   RunEventsFor(20);
-  const QSize before = main.window()->size();
+  const QSize before = QWindowOf(*main.window())->size();
   c.editArea->setString(MacLines(40));
   Start(dir.path());
   ASSERT_TRUE(RunUntil([&] { return c.page >= 2; }));
   RunEventsFor(20);
-  EXPECT_EQ(main.window()->size(), before);
+  EXPECT_EQ(QWindowOf(*main.window())->size(), before);
   ASSERT_TRUE(RunToEnd());
   RunEventsFor(20);
-  EXPECT_EQ(main.window()->size(), before);
+  EXPECT_EQ(QWindowOf(*main.window())->size(), before);
 }
 
 TEST_F(ControllerTest, ChangesDuringARunApplyFromTheNextPage) {
-  c.editArea->setString(NSString(QString(" \n").repeated(2000)));  // lines without ink
+  c.editArea->setString(NSStringFrom(QString(" \n").repeated(2000)));  // lines without ink
   Start(dir.path(), "a");
   ASSERT_TRUE(RunUntil([&] { return c.page >= 3; }));
   const std::int32_t position = c.render_position;
   const std::int32_t page = c.page;
-  c.nombleFlag->action()->trigger();  // shows page 1 without touching the run
+  QActionOf(*c.nombleFlag)->trigger();  // shows page 1 without touching the run
   EXPECT_EQ(c.render_position, position);
   EXPECT_EQ(c.page, page);
   ASSERT_TRUE(RunUntil([&] { return c.page > page; }));

@@ -6,8 +6,13 @@
 
 #include <sys/stat.h>
 
+#include "cocoa/qt/qt_access.h"
+#include "cocoa/string_encoding.h"
 #include "controller_fixture.h"
-#include "string_encoding.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QWidgetOf;
+using pw::cocoa::QActionOf;
 
 namespace pw::test {
 namespace {
@@ -53,16 +58,16 @@ TEST_F(ControllerTest, EverySettingChangeButTheCompressionPreviews) {
     std::function<void()> action;
     bool previews;
   } cases[] = {
-      {"compression", [&] { c.compressLow->action()->trigger(); }, false},
+      {"compression", [&] { QActionOf(*c.compressLow)->trigger(); }, false},
       {"compression, other tag", [&] { NSMenuItem item("x"); item.setTag(5); c.clickCompress(&item); }, false},
-      {"spacing", [&] { c.spacerLarge->action()->trigger(); }, true},
+      {"spacing", [&] { QActionOf(*c.spacerLarge)->trigger(); }, true},
       {"spacing, other tag", [&] { NSMenuItem item("x"); item.setTag(5); c.clickSpacer(&item); }, true},
-      {"page number", [&] { c.nombleFlag->action()->trigger(); }, true},
-      {"size", [&] { emit c.sizeSelect->comboBox()->activated(2); }, true},
-      {"new", [&] { main.newItem->action()->trigger(); }, true},
-      {"background, cancelled", [&] { main.openBackgroundItem->action()->trigger(); }, true},
-      {"text, cancelled", [&] { main.openTextItem->action()->trigger(); }, true},
-      {"preview", [&] { static_cast<NSButton*>(c.previewButtonItem)->button()->click(); }, true},
+      {"page number", [&] { QActionOf(*c.nombleFlag)->trigger(); }, true},
+      {"size", [&] { emit QWidgetOf<QComboBox>(*c.sizeSelect)->activated(2); }, true},
+      {"new", [&] { QActionOf(*main.newItem)->trigger(); }, true},
+      {"background, cancelled", [&] { QActionOf(*main.openBackgroundItem)->trigger(); }, true},
+      {"text, cancelled", [&] { QActionOf(*main.openTextItem)->trigger(); }, true},
+      {"preview", [&] { QWidgetOf<QPushButton>(*c.previewButtonItem)->click(); }, true},
   };
   for (const auto& test : cases) EXPECT_EQ(Previews(test.action), test.previews) << test.name;
   EXPECT_TRUE(panels.AllAnswered());
@@ -89,7 +94,7 @@ TEST_F(ControllerTest, ChoiceGroupsTurnTheOthersOffAndSetTheLevel) {
        {&MainDialog::spacerMedium, &MainDialog::spacerLarge, &MainDialog::spacerSmall}},
   };
   for (const auto& test : cases) {
-    (c.*test.item)->action()->trigger();  // the user's choice from the menu
+    QActionOf(*(c.*test.item))->trigger();  // the user's choice from the menu
     EXPECT_EQ(c.*test.level, test.expected);
     EXPECT_EQ((c.*test.group[0])->state(), NSOnState);
     EXPECT_EQ((c.*test.group[1])->state(), NSOffState);
@@ -107,11 +112,11 @@ TEST_F(ControllerTest, ChoiceGroupsTurnTheOthersOffAndSetTheLevel) {
 }
 
 TEST_F(ControllerTest, PageNumberItemFlipsTheHeaderAndItsMark) {
-  c.nombleFlag->action()->trigger();
+  QActionOf(*c.nombleFlag)->trigger();
   EXPECT_EQ(c.nombleSwitch, 0);
   EXPECT_EQ(c.nombleFlag->state(), NSOffState);
   EXPECT_FALSE(HasInk(Shown(), kHeader));
-  c.nombleFlag->action()->trigger();
+  QActionOf(*c.nombleFlag)->trigger();
   EXPECT_EQ(c.nombleSwitch, 1);
   EXPECT_EQ(c.nombleFlag->state(), NSOnState);
   EXPECT_TRUE(HasInk(Shown(), kHeader));
@@ -153,7 +158,7 @@ TEST_F(ControllerTest, SizeChoicesFillAndLockTheFields) {
 }
 
 TEST_F(ControllerTest, NewDocumentClearsTextColoursAndBackground) {
-  panels.Choose(NSString(WritePicture("blue.png", Qt::blue, {40, 30})));
+  panels.Choose(NSStringFrom(WritePicture("blue.png", Qt::blue, {40, 30})));
   c.openBackground(nullptr);
   ASSERT_NE(c.Background, nullptr);
   const auto font = NSFont::fontWithName_size("Arial", 20);
@@ -161,7 +166,7 @@ TEST_F(ControllerTest, NewDocumentClearsTextColoursAndBackground) {
   c.editArea->setString("some text");
   c.editArea->setTextColor(NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0, 0, 1));
   c.editArea->setBackgroundColor(NSColor::blackColor());
-  c.nombleFlag->action()->trigger();  // no header: the page is all white
+  QActionOf(*c.nombleFlag)->trigger();  // no header: the page is all white
 
   c.newDocument(nullptr);
   EXPECT_EQ(c.editArea->string(), NSString(""));
@@ -173,7 +178,7 @@ TEST_F(ControllerTest, NewDocumentClearsTextColoursAndBackground) {
 }
 
 TEST_F(ControllerTest, BackgroundOpenedCancelledAndUnreadable) {
-  panels.Choose(NSString(WritePicture("blue.png", Qt::blue, {40, 30})));
+  panels.Choose(NSStringFrom(WritePicture("blue.png", Qt::blue, {40, 30})));
   c.openBackground(nullptr);
   ASSERT_NE(c.Background, nullptr);
   EXPECT_EQ(Shown().pixel(0, 0), qRgb(0, 0, 255));
@@ -185,7 +190,7 @@ TEST_F(ControllerTest, BackgroundOpenedCancelledAndUnreadable) {
   c.openBackground(nullptr);
   EXPECT_EQ(c.Background.get(), kept);
 
-  panels.Choose(NSString(WriteFile("not-a-picture.png", "text")));
+  panels.Choose(NSStringFrom(WriteFile("not-a-picture.png", "text")));
   c.openBackground(nullptr);
   EXPECT_EQ(c.Background, nullptr);
   EXPECT_EQ(Shown().pixel(0, 30), qRgb(255, 255, 255));
@@ -243,14 +248,14 @@ TEST_F(ControllerTest, TextIsDecodedWithTheEncodingChosenInThePanel) {
     while (list[index] != test.encoding) ++index;
     c.editArea->setString("before");
     const QString path = WriteFile(QString("text%1.txt").arg(++file), test.bytes);
-    panels.Choose(NSString(path), [&](NSView*) { c.popupEncoding->selectItemAtIndex(index); });
+    panels.Choose(NSStringFrom(path), [&](NSView*) { c.popupEncoding->selectItemAtIndex(index); });
     c.openText(nullptr);
     EXPECT_EQ(c.editArea->string(), NSString(test.text ? test.text : u"")) << file;
   }
   // A file that cannot be read leaves the editor empty too, and page 1 shows no text.
   c.editArea->setString("before");
-  c.nombleFlag->action()->trigger();
-  panels.Choose(NSString(Path("missing.txt")));
+  QActionOf(*c.nombleFlag)->trigger();
+  panels.Choose(NSStringFrom(Path("missing.txt")));
   c.openText(nullptr);
   EXPECT_EQ(c.editArea->string(), NSString(""));
   EXPECT_FALSE(HasInk(Shown(), Shown().rect()));
@@ -263,14 +268,14 @@ TEST_F(ControllerTest, WhatIsNoRegularFileIsNotRead) {
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   for (const QString& path : {pipe, QString("/dev/zero")}) {
     c.editArea->setString("before");
-    panels.Choose(NSString(path));
+    panels.Choose(NSStringFrom(path));
     c.openText(nullptr);
     EXPECT_EQ(c.editArea->string(), NSString("")) << path.toStdString();
 
-    panels.Choose(NSString(WritePicture("blue.png", Qt::blue, {40, 30})));
+    panels.Choose(NSStringFrom(WritePicture("blue.png", Qt::blue, {40, 30})));
     c.openBackground(nullptr);
     ASSERT_NE(c.Background, nullptr);
-    panels.Choose(NSString(path));
+    panels.Choose(NSStringFrom(path));
     c.openBackground(nullptr);
     EXPECT_EQ(c.Background, nullptr) << path.toStdString();
   }
@@ -280,22 +285,22 @@ TEST_F(ControllerTest, WhatIsNoRegularFileIsNotRead) {
 // chosen folder itself; a cancelled panel changes nothing.
 TEST_F(ControllerTest, PanelsStartWhereTheUserLastChose) {
   for (const char* folder : {"texts", "pictures", "out"}) QDir(dir.path()).mkdir(folder);
-  panels.Choose(NSString(WriteFile("texts/a.txt", "a")));
+  panels.Choose(NSStringFrom(WriteFile("texts/a.txt", "a")));
   c.openText(nullptr);
   panels.Cancel();
   c.openBackground(nullptr);
-  panels.Choose(NSString(WritePicture("pictures/bg.png", Qt::blue, {4, 4})));
+  panels.Choose(NSStringFrom(WritePicture("pictures/bg.png", Qt::blue, {4, 4})));
   c.openBackground(nullptr);
-  panels.Choose(NSString(Path("out")));
+  panels.Choose(NSStringFrom(Path("out")));
   c.renderStart(nullptr);
   c.renderCancel(nullptr);
   panels.Cancel();
   c.openText(nullptr);
   ASSERT_EQ(panels.startFolders.size(), 5u);
-  EXPECT_EQ(panels.startFolders[1], NSString(Path("texts")));
-  EXPECT_EQ(panels.startFolders[2], NSString(Path("texts")));
-  EXPECT_EQ(panels.startFolders[3], NSString(Path("pictures")));
-  EXPECT_EQ(panels.startFolders[4], NSString(Path("out")));
+  EXPECT_EQ(panels.startFolders[1], NSStringFrom(Path("texts")));
+  EXPECT_EQ(panels.startFolders[2], NSStringFrom(Path("texts")));
+  EXPECT_EQ(panels.startFolders[3], NSStringFrom(Path("pictures")));
+  EXPECT_EQ(panels.startFolders[4], NSStringFrom(Path("out")));
 }
 
 }  // namespace

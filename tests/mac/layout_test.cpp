@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <ostream>
+#include <string>
 
 #include "TextRenderImage.h"
+#include "cocoa/qt/qt_access.h"
+
+using pw::cocoa::QStringOf;
 
 namespace {
 
@@ -32,7 +37,7 @@ class RecordingCanvas : public PageCanvas {
   void unlockFocus() override { calls << "]"; }
   NSSize size(const NSAttributedString& string) override { return FixedSize(string.string()); }
   void drawAtPoint(const NSAttributedString& string, NSPoint point) override {
-    calls << QString("%1@%2,%3").arg(string.string().qString()).arg(point.x).arg(point.y);
+    calls << QString("%1@%2,%3").arg(QStringOf(string.string())).arg(point.x).arg(point.y);
     drawn.push_back(string.attributes());
   }
   QStringList calls;
@@ -47,6 +52,17 @@ struct LayoutCase {
   int result;
   const char* calls;  // the draw calls between the focus brackets
 };
+
+// A failing case reads as its fields, with the text's line breaks written out.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  std::string text;
+  for (const char* p = c.text; *p; ++p)
+    text += *p == '\r' ? std::string("\\r") : *p == '\n' ? std::string("\\n") : std::string(1, *p);
+  *out << c.name << ": page " << c.width << " x " << c.height << ", text \"" << text
+       << "\" from " << c.position << ", spacing " << c.spacing << ", page number "
+       << (c.nomble ? "on" : "off") << ", page " << c.page << " -> " << c.result << " \""
+       << c.calls << "\"";
+}
 
 // Header on (H = 60): the header at (8, 46), the first line at 42 - h0.
 // Header off: the first line at H - 2 - h0.

@@ -7,7 +7,11 @@
 #include <cmath>
 
 #include "TextRenderImage.h"
+#include "cocoa/qt/qt_access.h"
 #include "jpeg_codec.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QImageOf;
 
 namespace {
 
@@ -84,7 +88,7 @@ class PageImageTest : public testing::Test {
   std::shared_ptr<NSImage> Picture(const QImage& image) {
     const QString path = folder_.filePath(QString("picture%1.png").arg(++pictures_));
     EXPECT_TRUE(image.save(path));
-    return NSImage::initWithContentsOfFile(NSString(path));
+    return NSImage::initWithContentsOfFile(NSStringFrom(path));
   }
 
   void Make(TextRenderImage& page, NSSize size, const NSImage* background, const NSColor* back,
@@ -114,7 +118,7 @@ TEST_F(PageImageTest, ClearPaintsThePageColourEverywhere) {
   const auto orange = NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0.5f, 0, 1);
   TextRenderImage page;
   Make(page, NSMakeSize(30, 20), nullptr, orange.get(), &empty_, 0);
-  const QImage& pixels = page.pixels();
+  const QImage& pixels = QImageOf(page);
   ASSERT_EQ(pixels.size(), QSize(30, 20));
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 30; ++x) ASSERT_EQ(pixels.pixel(x, y), 0xffff8000u) << x << "," << y;
@@ -125,11 +129,11 @@ TEST_F(PageImageTest, BackgroundSitsAtTheTopLeftSmallerOrLarger) {
   small.fill(qRgb(0, 0, 255));
   TextRenderImage smallPage;
   Make(smallPage, NSMakeSize(40, 30), Picture(small).get(), nullptr, &empty_, 0);
-  EXPECT_EQ(smallPage.pixels().pixel(0, 0), 0xff0000ffu);
-  EXPECT_EQ(smallPage.pixels().pixel(9, 5), 0xff0000ffu);
-  EXPECT_EQ(smallPage.pixels().pixel(10, 5), 0xffffffffu);
-  EXPECT_EQ(smallPage.pixels().pixel(9, 6), 0xffffffffu);
-  EXPECT_EQ(smallPage.pixels().pixel(39, 29), 0xffffffffu);
+  EXPECT_EQ(QImageOf(smallPage).pixel(0, 0), 0xff0000ffu);
+  EXPECT_EQ(QImageOf(smallPage).pixel(9, 5), 0xff0000ffu);
+  EXPECT_EQ(QImageOf(smallPage).pixel(10, 5), 0xffffffffu);
+  EXPECT_EQ(QImageOf(smallPage).pixel(9, 6), 0xffffffffu);
+  EXPECT_EQ(QImageOf(smallPage).pixel(39, 29), 0xffffffffu);
 
   QImage large(60, 50, QImage::Format_RGB32);
   for (int y = 0; y < 50; ++y)
@@ -137,7 +141,7 @@ TEST_F(PageImageTest, BackgroundSitsAtTheTopLeftSmallerOrLarger) {
   const std::shared_ptr<NSImage> picture = Picture(large);
   TextRenderImage largePage;
   Make(largePage, NSMakeSize(40, 30), picture.get(), nullptr, &empty_, 0);
-  EXPECT_EQ(largePage.pixels(), large.copy(0, 0, 40, 30).convertToFormat(largePage.pixels().format()));
+  EXPECT_EQ(QImageOf(largePage), large.copy(0, 0, 40, 30).convertToFormat(QImageOf(largePage).format()));
 }
 
 TEST_F(PageImageTest, TransparentBackgroundShowsThePageColour) {
@@ -147,8 +151,8 @@ TEST_F(PageImageTest, TransparentBackgroundShowsThePageColour) {
   const auto red = NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0, 0, 1);
   TextRenderImage page;
   Make(page, NSMakeSize(20, 20), Picture(picture).get(), red.get(), &empty_, 0);
-  EXPECT_EQ(page.pixels().pixel(5, 0), 0xff000000u);
-  EXPECT_EQ(page.pixels().pixel(5, 10), 0xffff0000u);
+  EXPECT_EQ(QImageOf(page).pixel(5, 0), 0xff000000u);
+  EXPECT_EQ(QImageOf(page).pixel(5, 10), 0xffff0000u);
 }
 
 // Rows and columns of every pixel that differs from white.
@@ -167,7 +171,7 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   const float hh = header.size().height;
   TextRenderImage headerOnly;
   Make(headerOnly, NSMakeSize(200, 60), nullptr, nullptr, &empty_, 1);
-  const QRect headerInk = Ink(headerOnly.pixels());
+  const QRect headerInk = Ink(QImageOf(headerOnly));
   ASSERT_FALSE(headerInk.isEmpty());
   EXPECT_GE(headerInk.left(), 8);
   EXPECT_LE(headerInk.left(), 8 + 2);
@@ -178,7 +182,7 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   TextRenderImage noHeader;
   const NSString text("H");
   Make(noHeader, NSMakeSize(200, 60), nullptr, nullptr, &text, 0);
-  const QRect textInk = Ink(noHeader.pixels());
+  const QRect textInk = Ink(QImageOf(noHeader));
   const float h = NSAttributedString("H", NSDictionary::dictionaryWithObject_forKey(
                                               *font_, NSFontAttributeName)).size().height;
   ASSERT_FALSE(textInk.isEmpty());
@@ -222,7 +226,7 @@ class PageJpegTest : public PageImageTest {
 TEST_F(PageJpegTest, FileHasThePageSizeAndThreeComponents) {
   TextRenderImage page;
   MakeTextPage(page, NSMakeSize(201, 73));
-  page.saveJpegPath_withCompress(NSString(Path("page.jpg")), 1);
+  page.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 1);
   const QByteArray file = Contents(Path("page.jpg"));
   EXPECT_EQ(JpegComponents(file), 3);
   const QImage decoded = pw::DecodeJpegFile(Path("page.jpg").toStdString());
@@ -235,7 +239,7 @@ TEST_F(PageJpegTest, LevelZeroIsTheLargestAndLevelTwoTheSmallest) {
   qint64 sizes[3];
   for (int level = 0; level < 3; ++level) {
     const QString path = Path("level.jpg");
-    page.saveJpegPath_withCompress(NSString(path), level);
+    page.saveJpegPath_withCompress(NSStringFrom(path), level);
     sizes[level] = QFile(path).size();
   }
   EXPECT_GT(sizes[0], sizes[1]);
@@ -246,9 +250,9 @@ TEST_F(PageJpegTest, SecondSaveReplacesTheFirstWhole) {
   TextRenderImage large, small;
   MakeTextPage(large, NSMakeSize(300, 200));
   MakeTextPage(small, NSMakeSize(20, 10));
-  large.saveJpegPath_withCompress(NSString(Path("page.jpg")), 0);
-  small.saveJpegPath_withCompress(NSString(Path("page.jpg")), 2);
-  small.saveJpegPath_withCompress(NSString(Path("alone.jpg")), 2);
+  large.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 0);
+  small.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 2);
+  small.saveJpegPath_withCompress(NSStringFrom(Path("alone.jpg")), 2);
   EXPECT_EQ(Contents(Path("page.jpg")), Contents(Path("alone.jpg")));
   EXPECT_EQ(pw::DecodeJpegFile(Path("page.jpg").toStdString()).size(), QSize(20, 10));
 }
@@ -256,15 +260,15 @@ TEST_F(PageJpegTest, SecondSaveReplacesTheFirstWhole) {
 TEST_F(PageJpegTest, FailedSavesReturnAndLeaveTheOldFile) {
   TextRenderImage page;
   MakeTextPage(page, NSMakeSize(40, 30));
-  page.saveJpegPath_withCompress(NSString(Path("missing/page.jpg")), 1);
+  page.saveJpegPath_withCompress(NSStringFrom(Path("missing/page.jpg")), 1);
   EXPECT_FALSE(QDir(Path("missing")).exists());
 
-  page.saveJpegPath_withCompress(NSString(Path("page.jpg")), 1);
+  page.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 1);
   const QByteArray old = Contents(Path("page.jpg"));
   for (const NSSize size : {NSMakeSize(0, 30), NSMakeSize(40, -1), NSMakeSize(9000, 30)}) {
     TextRenderImage nothing;
     MakeTextPage(nothing, size);
-    nothing.saveJpegPath_withCompress(NSString(Path("page.jpg")), 1);
+    nothing.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 1);
   }
   EXPECT_EQ(Contents(Path("page.jpg")), old);
   EXPECT_EQ(QDir(folder_.path()).entryList({"page*"}, QDir::Files), QStringList{"page.jpg"});

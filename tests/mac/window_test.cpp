@@ -6,9 +6,16 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "application.h"
+#include "cocoa/application.h"
+#include "cocoa/qt/qt_access.h"
 #include "controller_fixture.h"
 #include "window_png.h"
+
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QWidgetOf;
+using pw::cocoa::QActionOf;
+using pw::cocoa::QWindowOf;
+using pw::cocoa::QFontOf;
 
 namespace pw::test {
 namespace {
@@ -16,11 +23,11 @@ namespace {
 TEST_F(ControllerTest, WindowPicture) {
   c.editArea->setString(NSString(u"吾輩は猫である。名前はまだ無い。\nline 2\nline 3"));
   c.renderPreview(nullptr);
-  main.window()->resize(900, 460);
-  SaveAndCheckWindowPng(main.window(), "folimo_mac_window", QSize(900, 460));
+  QWindowOf(*main.window())->resize(900, 460);
+  SaveAndCheckWindowPng(QWindowOf(*main.window()), "folimo_mac_window", QSize(900, 460));
   // The panels' views, as a panel shows them.
   for (NSView* view : {c.encodingView, c.prefixView}) {
-    QWidget* widget = view->widget();
+    QWidget* widget = QWidgetOf(*view);
     widget->resize(360, widget->sizeHint().height());
     EXPECT_FALSE(SaveWindowPng(widget, view == c.encodingView ? "folimo_mac_encoding_view"
                                                               : "folimo_mac_prefix_view")
@@ -36,8 +43,8 @@ TEST_F(ControllerTest, FolderPanelPicture) {
   QTimer::singleShot(100, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    prefixInside = c.prefixView->widget()->parentWidget() == dialog &&
-                   c.prefixView->widget()->isVisible();
+    prefixInside = QWidgetOf(*c.prefixView)->parentWidget() == dialog &&
+                   QWidgetOf(*c.prefixView)->isVisible();
     dialog->resize(700, 460);
     EXPECT_FALSE(SaveWindowPng(dialog, "folimo_mac_folder_panel").empty());
     static_cast<QDialog*>(dialog)->reject();
@@ -50,7 +57,7 @@ TEST_F(ControllerTest, FolderPanelPicture) {
 
 TEST_F(ControllerTest, MenusHoldTheCommandsWithTheirKeys) {
   QStringList found;
-  for (QAction* menu : main.window()->menuBar()->actions()) {
+  for (QAction* menu : QWindowOf(*main.window())->menuBar()->actions()) {
     for (QAction* action : menu->menu()->actions()) {
       if (!action->shortcut().isEmpty())
         found += action->text() + " " + action->shortcut().toString();
@@ -63,12 +70,12 @@ TEST_F(ControllerTest, MenusHoldTheCommandsWithTheirKeys) {
 
 TEST_F(ControllerTest, FontMenuSetsTheTextViewsFontThatThePagesUse) {
   QAction* font = nullptr;
-  for (QAction* menu : main.window()->menuBar()->actions())
+  for (QAction* menu : QWindowOf(*main.window())->menuBar()->actions())
     for (QAction* action : menu->menu()->actions())
       if (action->text() == "Font...") font = action;
   ASSERT_NE(font, nullptr);
   c.editArea->setString("Wg");
-  c.nombleFlag->action()->trigger();
+  QActionOf(*c.nombleFlag)->trigger();
   auto inkHeight = [&] {
     int rows = 0;
     for (int y = 0; y < Shown().height(); ++y) rows += HasInk(Shown(), QRect(0, y, 60, 1));
@@ -81,7 +88,7 @@ TEST_F(ControllerTest, FontMenuSetsTheTextViewsFontThatThePagesUse) {
   font->trigger();
   EXPECT_EQ(kept->pointSize(), 12);
   EXPECT_EQ(c.editArea->font()->pointSize(), 40);
-  EXPECT_EQ(c.editArea->font()->qFont().family(), QString("Liberation Serif"));
+  EXPECT_EQ(QFontOf(*c.editArea->font()).family(), QString("Liberation Serif"));
   c.renderPreview(nullptr);
   EXPECT_GT(inkHeight(), 2 * before);
   ASSERT_EQ(panels.shown.size(), 2u);
@@ -102,9 +109,9 @@ TEST(MacProgramTest, ClosingTheWindowDuringARunEndsTheProgram) {
     made->show();
     MainDialog& c = made->controller();
     c.editArea->setString(MacLines(400));
-    panels.Choose(NSString(dir.path()), [&c](NSView*) { c.outputPrefix->setStringValue("book"); });
+    panels.Choose(NSStringFrom(dir.path()), [&c](NSView*) { c.outputPrefix->setStringValue("book"); });
     c.renderStart(nullptr);
-    QObject::connect(&watch, &QTimer::timeout, [&, window = QPointer(made->window())] {
+    QObject::connect(&watch, &QTimer::timeout, [&, window = QPointer(QWindowOf(*made->window()))] {
       if (!atClose.isEmpty() || !window || pages().size() < 3) return;
       atClose = pages();
       window->close();  // as the window's close button does

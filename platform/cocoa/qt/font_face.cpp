@@ -1,4 +1,4 @@
-#include "font_face.h"
+#include "cocoa/qt/font_face.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

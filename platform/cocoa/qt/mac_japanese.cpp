@@ -1,4 +1,4 @@
-#include "mac_japanese.h"
+#include "cocoa/qt/mac_japanese.h"
 
 #include <Poco/MacJapaneseEncoding.h>
 #include <Poco/TextConverter.h>

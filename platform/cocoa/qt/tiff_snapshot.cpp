@@ -1,4 +1,4 @@
-#include "tiff_snapshot.h"
+#include "cocoa/qt/tiff_snapshot.h"
 
 #include <algorithm>
 #include <cstdint>

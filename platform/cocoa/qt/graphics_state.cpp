@@ -1,4 +1,4 @@
-#include "graphics_state.h"
+#include "cocoa/qt/graphics_state.h"
 
 #include <algorithm>
 #include <vector>
