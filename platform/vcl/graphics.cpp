@@ -2,12 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "cp932.h"
 #include "font_table.h"
-#include "glyph_cache.h"
+#include "glyph_face.h"
 
 QColor ColorToQColor(TColor color) {
   if (color == clBtnFace) return QColor(240, 240, 240);
@@ -37,9 +38,45 @@ QFont TFont::ToQFont() const {
   return font;
 }
 
+namespace {
+
+// The face that draws a font: the one of the last call again while the font keeps its name,
+// size and style, as it does for a whole page.
+pw::GlyphFace& FaceOf(const TFont& font) {
+  static TFont last;
+  static pw::GlyphFace* face = nullptr;
+  if (!face || last.Name != font.Name || last.Height() != font.Height() ||
+      last.Style != font.Style) {
+    face = &pw::GlyphFace::For(font.ToQFont(), font.PixelHeight());
+    last = font;
+  }
+  return *face;
+}
+
+// Each character of a string in code page 932, one or two bytes, as the text that draws it.
+template <class Visit>
+void ForEachCharacter(const AnsiString& text, Visit visit) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n =
+        pw::cp932::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    for (const QChar unit : pw::cp932::CharToUnicode(std::string_view(text).substr(i, n)))
+      visit(unit.unicode());
+    i += n;
+  }
+}
+
+// A character's advance in whole pixels.
+int Advance(pw::GlyphFace& face, char32_t character) {
+  return static_cast<int>(std::lround(face.advance(character)));
+}
+
+}  // namespace
+
 TSize TCanvas::TextExtent(const AnsiString& text) {
-  const pw::Glyph& glyph = pw::GlyphCache::Instance().Get(Font, text);
-  return {glyph.advance, Font.PixelHeight()};
+  pw::GlyphFace& face = FaceOf(Font);
+  int width = 0;
+  ForEachCharacter(text, [&](char32_t character) { width += Advance(face, character); });
+  return {width, Font.PixelHeight()};
 }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
@@ -48,8 +85,18 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     const TSize extent = TextExtent(text);
     FillRect({x, y, x + extent.cx, y + extent.cy});
   }
-  const pw::Glyph& glyph = pw::GlyphCache::Instance().Get(Font, text);
-  pw::BlendGlyph(*image_, x, y, glyph);
+  pw::GlyphFace& face = FaceOf(Font);
+  const quint32 color = ColorToQColor(Font.Color).rgba();
+  // 64 bits, so that text at the ends of the coordinate range is cut, not wrapped.
+  const std::int64_t baseline = std::int64_t{y} + std::lround(face.ascent());
+  std::int64_t pen = x;
+  auto onCanvas = [](std::int64_t v) { return v >= INT_MIN && v <= INT_MAX; };
+  ForEachCharacter(text, [&](char32_t character) {
+    if (onCanvas(pen) && onCanvas(baseline))
+      pw::BlendMask(*image_, static_cast<int>(pen), static_cast<int>(baseline),
+                    face.mask(character, 0), color);
+    pen += Advance(face, character);
+  });
   Changed();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "appkit.h"
+#include "glyph_face.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
   EXPECT_EQ(NSFont::fontWithName_size("No Such Face At All", 10), nullptr);
   EXPECT_EQ(NSFont::fontWithName_size("Arial", 0)->pointSize(), 12.0f);
   EXPECT_EQ(NSFont::fontWithName_size("Arial", -4)->pointSize(), 12.0f);
-  EXPECT_EQ(NSFont::fontWithName_size("Arial", 1e9f)->qFont().pixelSize(), NSFont::kMaxPixelSize);
+  EXPECT_EQ(NSFont::fontWithName_size("Arial", 1e9f)->qFont().pixelSize(),
+            static_cast<int>(pw::GlyphFace::kMaxPixelSize));
 
   const std::shared_ptr<NSFont> system = NSFont::systemFontOfSize(NSFont::systemFontSize());
   EXPECT_EQ(system->pointSize(), NSFont::systemFontSize());
