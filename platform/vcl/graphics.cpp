@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "cp932.h"
 #include "font_table.h"
@@ -40,34 +42,45 @@ QFont TFont::ToQFont() const {
 
 namespace {
 
-// The face that draws a font: the one of the last call again while the font keeps its name,
-// size and style, as it does for a whole page.
+// The face that draws a font: the one of the last call again while the font keeps its size,
+// style and name, as it does for a whole page.
 pw::GlyphFace& FaceOf(const TFont& font) {
   static TFont last;
   static pw::GlyphFace* face = nullptr;
-  if (!face || last.Name != font.Name || last.Height() != font.Height() ||
-      last.Style != font.Style) {
+  if (!face || last.Height() != font.Height() || last.Style != font.Style ||
+      last.Name != font.Name) {
     face = &pw::GlyphFace::For(font.ToQFont(), font.PixelHeight());
     last = font;
   }
   return *face;
 }
 
-// Each character of a string in code page 932, one or two bytes, as the text that draws it.
+// The text that draws a character of one or two bytes, by the bytes as one number; looked up
+// in the code page once per character.
+char16_t UnitOf(std::string_view character) {
+  static std::vector<std::int32_t> units(1 << 16, -1);  // -1: not looked up yet
+  const auto first = static_cast<unsigned char>(character[0]);
+  const unsigned code =
+      character.size() == 2 ? first << 8 | static_cast<unsigned char>(character[1]) : first;
+  std::int32_t& unit = units[code];
+  if (unit < 0) unit = pw::cp932::CharToUnicode(character).front().unicode();
+  return static_cast<char16_t>(unit);
+}
+
+// Each character of a string in code page 932, one or two bytes.
 template <class Visit>
 void ForEachCharacter(const AnsiString& text, Visit visit) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n =
         pw::cp932::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-    for (const QChar unit : pw::cp932::CharToUnicode(std::string_view(text).substr(i, n)))
-      visit(unit.unicode());
+    visit(UnitOf(std::string_view(text).substr(i, n)));
     i += n;
   }
 }
 
-// A character's advance in whole pixels.
+// A character's advance in whole pixels (advances are never negative).
 int Advance(pw::GlyphFace& face, char32_t character) {
-  return static_cast<int>(std::lround(face.advance(character)));
+  return static_cast<int>(face.advance(character) + 0.5);
 }
 
 }  // namespace
@@ -86,7 +99,13 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     FillRect({x, y, x + extent.cx, y + extent.cy});
   }
   pw::GlyphFace& face = FaceOf(Font);
-  const quint32 color = ColorToQColor(Font.Color).rgba();
+  static TColor lastColor = clBlack;
+  static quint32 lastWord = ColorToQColor(clBlack).rgba();
+  if (Font.Color != lastColor) {
+    lastColor = Font.Color;
+    lastWord = ColorToQColor(lastColor).rgba();
+  }
+  const quint32 color = lastWord;  // opaque, so premultiplied as it stands
   // 64 bits, so that text at the ends of the coordinate range is cut, not wrapped.
   const std::int64_t baseline = std::int64_t{y} + std::lround(face.ascent());
   std::int64_t pen = x;
