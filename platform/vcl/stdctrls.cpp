@@ -189,7 +189,10 @@ void TStringList::LoadFromFile(const AnsiString& fileName) {
 }
 
 AnsiString TStringList::Text() const {
+  std::size_t size = 0;
+  for (const AnsiString& line : lines_) size += line.size() + 2;
   AnsiString text;
-  for (const AnsiString& line : lines_) text += line + "\r\n";
+  text.reserve(size);
+  for (const AnsiString& line : lines_) text.append(line).append("\r\n");
   return text;
 }
