@@ -7,6 +7,7 @@
 
 #include "cocoa/qt/qt_access.h"
 #include "font_table.h"
+#include "glyph_face.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ bool FamilyInstalled(const QString& family) {
 
 NSFont::NSFont(const NSString& name, const NSString& family, float size)
     : name_(name), size_(std::isnan(size) || size <= 0 ? 12.0f : size) {
-  const long pixels = std::lround(std::min(size_, static_cast<float>(kMaxPixelSize)));
+  const double largest = pw::GlyphFace::kMaxPixelSize;
   face_ = std::make_shared<const Face>(
       Face{pw::FontForName(pw::cocoa::QStringOf(family),
-                           static_cast<int>(std::clamp(pixels, 1L, long{kMaxPixelSize})))});
+                           static_cast<int>(std::lround(std::clamp<double>(size_, 1, largest))))});
 }
 
 std::shared_ptr<NSFont> NSFont::fontWithName_size(const NSString& name, float size) {
@@ -34,7 +35,6 @@ std::shared_ptr<NSFont> NSFont::fontWithName_size(const NSString& name, float si
 }
 
 std::shared_ptr<NSFont> NSFont::systemFontOfSize(float size) {
-  const QString family = pw::SystemFontFamily();
-  const NSString name = pw::cocoa::NSStringFrom(family);
-  return std::shared_ptr<NSFont>(new NSFont(name, name, size));
+  const NSString family = pw::cocoa::NSStringFrom(pw::SystemFontFamily());
+  return std::shared_ptr<NSFont>(new NSFont(family, family, size));
 }

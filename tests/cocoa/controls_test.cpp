@@ -18,6 +18,8 @@
 using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
 
+
+
 namespace {
 
 struct Receiver : NSObject {

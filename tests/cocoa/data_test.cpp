@@ -14,6 +14,8 @@ using pw::cocoa::NSStringFrom;
 using pw::cocoa::QBytesOf;
 using pw::cocoa::NSDataFrom;
 
+
+
 namespace {
 
 QByteArray Contents(const QString& path) {

@@ -11,6 +11,8 @@
 using pw::cocoa::QStringOf;
 using pw::cocoa::NSDataFrom;
 
+
+
 namespace {
 
 std::shared_ptr<NSString> Decode(const QByteArray& bytes, NSStringEncoding encoding) {

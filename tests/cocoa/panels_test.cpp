@@ -18,6 +18,8 @@ using pw::cocoa::NSViewOn;
 using pw::cocoa::QStringOf;
 using pw::cocoa::QFontOf;
 
+
+
 namespace {
 
 TEST(OpenPanelTest, ScriptedAnswersWithTheAccessoryViewInside) {

@@ -11,6 +11,8 @@
 
 using pw::cocoa::NSStringFrom;
 
+
+
 namespace {
 
 QString Saved(const QTemporaryDir& folder, const char* name, const std::vector<unsigned char>& bytes) {

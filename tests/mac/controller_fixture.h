@@ -18,6 +18,8 @@
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QImageOf;
 
+
+
 namespace pw::test {
 
 // Lines "line 1" to "line n", each ended by LF.

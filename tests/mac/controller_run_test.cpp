@@ -13,6 +13,8 @@ using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
 using pw::cocoa::QWindowOf;
 
+
+
 namespace pw::test {
 namespace {
 

@@ -14,6 +14,8 @@ using pw::cocoa::NSStringFrom;
 using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
 
+
+
 namespace pw::test {
 namespace {
 

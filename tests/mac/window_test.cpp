@@ -17,6 +17,8 @@ using pw::cocoa::QActionOf;
 using pw::cocoa::QWindowOf;
 using pw::cocoa::QFontOf;
 
+
+
 namespace pw::test {
 namespace {
 
