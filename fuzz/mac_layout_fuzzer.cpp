@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "TextRenderImage.h"
+#include "cocoa/qt/qt_access.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QString units;
   for (std::size_t i = 8; i + 1 < size; i += 2)
     units += QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
-  const NSString text(units);
+  const NSString text = pw::cocoa::NSStringFrom(units);
 
   const std::shared_ptr<NSFont> font =
       data[7] & 1 ? NSFont::fontWithName_size("Arial", fontSize) : NSFont::systemFontOfSize(fontSize);

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cocoa/string_encoding.h"
 #include "cocoa/qt/qt_access.h"
+#include "cocoa/string_encoding.h"
 
-using pw::cocoa::QStringOf;
+using pw::cocoa::NSDataFrom;
 using pw::cocoa::QBytesOf;
+using pw::cocoa::QStringOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
@@ -18,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (list[count] != 0) ++count;
   if (count == 0) std::abort();
   const NSStringEncoding encoding = list[data[0] % count];
-  const NSData bytes(QByteArray(reinterpret_cast<const char*>(data + 1),
-                                static_cast<qsizetype>(size - 1)));
+  const NSData bytes = NSDataFrom(
+      QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
   const std::shared_ptr<NSString> text = NSString_initWithData_encoding(bytes, encoding);
   if (!text) return 0;
   if (encoding == NSUTF8StringEncoding && QStringOf(*text).toUtf8() != QBytesOf(bytes))
