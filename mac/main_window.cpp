@@ -58,7 +58,8 @@ void MainWindow::AddLabel(NSView* view, const char* title, NSRect frame, NSUInte
 }
 
 MainWindow::MainWindow()
-    : window_(std::make_unique<NSWindow>(NSMakeRect(0, 0, kContentSize.width, kContentSize.height))),
+    : window_(std::make_unique<NSWindow>(
+          NSMakeRect(0, 0, kContentSize.width, kContentSize.height))),
       controller_(std::make_unique<MainDialog>()) {
   controller_->init();
   window_->setTitle("folimo-mac");
@@ -130,7 +131,8 @@ void MainWindow::BuildContent() {
   c->sizeHeight = Make<NSTextField>(NSMakeRect(633, 71, 60, 25));
   c->sizeWidth->setIntValue(480);
   c->sizeHeight->setIntValue(272);
-  for (NSControl* control : std::initializer_list<NSControl*>{c->sizeSelect, c->sizeWidth, c->sizeHeight}) {
+  for (NSControl* control :
+       std::initializer_list<NSControl*>{c->sizeSelect, c->sizeWidth, c->sizeHeight}) {
     control->setAutoresizingMask(kTopRight);
     content->addSubview(control);
   }
@@ -149,7 +151,8 @@ void MainWindow::BuildContent() {
   c->cancelButton->setHidden(true);
   c->restBar = Make<NSProgressIndicator>(NSMakeRect(315, 9, 480, 25));
   c->restBar->setHidden(true);
-  for (NSView* view : std::initializer_list<NSView*>{preview, startButton, c->cancelButton, c->restBar}) {
+  for (NSView* view :
+       std::initializer_list<NSView*>{preview, startButton, c->cancelButton, c->restBar}) {
     view->setAutoresizingMask(kTopRight);
     content->addSubview(view);
   }

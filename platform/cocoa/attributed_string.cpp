@@ -70,7 +70,8 @@ NSSize NSAttributedString::size() const {
   if (string_.length() == 0) return {0, 0};
   pw::GlyphFace& face = *StyleOf(attributes_).face;
   float width = 0;
-  ForEachCharacter(pw::cocoa::QStringOf(string_), [&](char32_t character) { width += Advance(face, character); });
+  ForEachCharacter(pw::cocoa::QStringOf(string_),
+                   [&](char32_t character) { width += Advance(face, character); });
   return {width, LineHeight(face)};
 }
 

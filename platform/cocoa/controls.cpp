@@ -187,7 +187,8 @@ void NSControl::sizeToFit() {
   if (!widget) return;
   const QSize natural = widget->sizeHint();
   NSRect fitted = frame();
-  fitted.size = NSMakeSize(static_cast<float>(natural.width()), static_cast<float>(natural.height()));
+  fitted.size =
+      NSMakeSize(static_cast<float>(natural.width()), static_cast<float>(natural.height()));
   setFrame(fitted);
 }
 
@@ -246,7 +247,9 @@ int NSTextField::intValue() const {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-void NSTextField::setIntValue(int value) { setStringValue(NSString::stringWithFormat("%d", value)); }
+void NSTextField::setIntValue(int value) {
+  setStringValue(NSString::stringWithFormat("%d", value));
+}
 
 // ---- NSPopUpButton
 

@@ -51,9 +51,10 @@ NSImage::NSImage(NSSize size) : size_(size), pixels_(std::make_unique<Pixels>())
 
 NSImage::~NSImage() {
   cocoa_detail::ForgetImage(this);
-  if (!pixels_->image.isNull() && pixels_->image.isDetached() && pixels_->image.sizeInBytes() <= kMaxSpareBytes &&
-      pixels_->image.format() == cocoa_detail::kPixelFormat)
-    SparePixels() = std::move(pixels_->image);
+  QImage& pixels = pixels_->image;
+  if (!pixels.isNull() && pixels.isDetached() && pixels.sizeInBytes() <= kMaxSpareBytes &&
+      pixels.format() == cocoa_detail::kPixelFormat)
+    SparePixels() = std::move(pixels);
 }
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {

@@ -128,6 +128,7 @@ NSInteger NSOpenPanel::runModalForTypes(const std::vector<NSString>* types) {
   filename_ = chosen;
   const QFileInfo info(pw::cocoa::QStringOf(chosen));
   const bool folder = info.isDir() || (request_.canChooseDirectories && !request_.canChooseFiles);
-  pw::cocoa::LastFolder() = pw::cocoa::NSStringFrom(folder ? info.absoluteFilePath() : info.absolutePath());
+  pw::cocoa::LastFolder() =
+      pw::cocoa::NSStringFrom(folder ? info.absoluteFilePath() : info.absolutePath());
   return NSOKButton;
 }

@@ -30,7 +30,8 @@ bool ScriptedPanels::Take(bool font, const std::string& line, Step& step) {
 
 bool ScriptedPanels::ChooseFont(NSString& family, float& size) {
   Step step;
-  const std::string line = "font " + QStringOf(family).toStdString() + " " + QString::number(size).toStdString();
+  const std::string line =
+      "font " + QStringOf(family).toStdString() + " " + QString::number(size).toStdString();
   if (!Take(true, line, step) || !step.confirm) return false;
   family = step.family;
   size = step.size;

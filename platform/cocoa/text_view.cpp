@@ -80,7 +80,8 @@ void NSTextView::setBackgroundColor(std::shared_ptr<const NSColor> color) {
 
 void NSTextView::ShowColors() {
   QPalette palette = TextEdit(*this)->palette();
-  palette.setColor(QPalette::Text, textColor_ ? pw::cocoa::QColorOf(*textColor_) : QColor(Qt::black));
+  palette.setColor(QPalette::Text,
+                   textColor_ ? pw::cocoa::QColorOf(*textColor_) : QColor(Qt::black));
   palette.setColor(QPalette::Base,
                    backgroundColor_ ? pw::cocoa::QColorOf(*backgroundColor_) : QColor(Qt::white));
   TextEdit(*this)->setPalette(palette);

@@ -78,7 +78,8 @@ struct QtAccess {
   static const QImage& Image(const NSImage& image) { return image.pixels_->image; }
   static QWidget* Widget(const NSView& view) { return view.handle_->widget; }
   static std::unique_ptr<NSView> View(QWidget* widget) {
-    return std::unique_ptr<NSView>(new NSView(std::make_unique<NSViewHandle>(NSViewHandle{widget}), {}));
+    return std::unique_ptr<NSView>(
+        new NSView(std::make_unique<NSViewHandle>(NSViewHandle{widget}), {}));
   }
   static void ResizeSubviews(NSView& view) { view.ResizeSubviews(); }
   static QAction* Action(const NSMenuItem& item) { return item.handle_->action.get(); }
