@@ -9,7 +9,7 @@
 
 #include "cp932.h"
 #include "mainpanel.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "scripted_panels.h"
+#include "cocoa/scripted_panels.h"
 #include "timer.h"
 
 namespace {

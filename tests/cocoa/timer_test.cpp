@@ -9,7 +9,7 @@
 #include <QMenu>
 
 #include "timer.h"
-#include "../vcl/user_input.h"
+#include "user_input.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "jpeg_markers.h"
-#include "key_script.h"
+#include "user_input.h"
 #include "solo_window_fixture.h"
 
 namespace pw::test {

@@ -2,7 +2,7 @@
 // text, background and folder choosers, the font button and dropped files.
 #include <QFileInfo>
 
-#include "key_script.h"
+#include "user_input.h"
 #include "solo_window_fixture.h"
 
 namespace pw::test {

@@ -7,15 +7,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../windows/page_helpers.h"
+#include "page_helpers.h"
+#include "test_folder.h"
 #include "mainpanel.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace pw::test {
 
@@ -56,7 +55,7 @@ inline std::vector<QImage> Pages(const AnsiString& text, const std::vector<PageG
   return images;
 }
 
-class SoloWindowTest : public testing::Test {
+class SoloWindowTest : public testing::Test, protected TestFolder<std::string> {
  protected:
   // What a tick left behind.
   struct Tick {
@@ -77,16 +76,6 @@ class SoloWindowTest : public testing::Test {
     };
   }
   ~SoloWindowTest() override { window->Free(); }
-
-  std::string Path(const std::string& name) const {
-    return dir.filePath(QString::fromStdString(name)).toStdString();
-  }
-
-  std::string WriteFile(const std::string& name, const std::string& bytes) const {
-    const std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
 
   // A place for pictures and other files outside the output folder.
   std::string Elsewhere(const std::string& name) const { return Path("pictures/" + name); }
@@ -113,7 +102,6 @@ class SoloWindowTest : public testing::Test {
   QImage PageFile(const std::string& name) const { return LoadJpeg(Path(name)); }
 
   vcl::ScriptedDialogs dialogs;  // before the window, which shows its dialogs through it
-  QTemporaryDir dir;
   TForm1* window = new TForm1(nullptr);
   std::vector<Tick> ticks;
   // Called after each tick with the number of ticks so far.

@@ -16,10 +16,9 @@
 #include "dialogs.h"
 #include "filectrl.h"
 #include "forms.h"
-#include "key_script.h"
 #include "pointer_input.h"
 #include "qt_dialogs.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "user_input.h"
 
 namespace {

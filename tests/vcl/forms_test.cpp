@@ -8,8 +8,7 @@
 
 #include "application.h"
 #include "extctrls.h"
-#include "key_script.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "user_input.h"
 
 namespace {

@@ -5,23 +5,17 @@
 
 #include "cp932.h"
 #include "graphics.h"
+#include "image_ink.h"
 
 namespace {
+
+using pw::test::InkBounds;
 
 TFont Gothic(int points) {
   TFont font;
   font.Name = "ＭＳ ゴシック";
   font.SetSize(points);
   return font;
-}
-
-// The smallest rectangle holding every non-white pixel, or an empty one.
-QRect InkBounds(const QImage& image, const QRect& within) {
-  QRect ink;
-  for (int y = within.top(); y <= within.bottom(); ++y)
-    for (int x = within.left(); x <= within.right(); ++x)
-      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
-  return ink;
 }
 
 TEST(Font, PointsBecomePixelsAt96Dpi) {

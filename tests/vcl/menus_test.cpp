@@ -10,7 +10,6 @@
 
 #include "forms.h"
 #include "menus.h"
-#include "key_script.h"
 #include "user_input.h"
 
 namespace {

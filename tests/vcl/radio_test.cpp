@@ -7,7 +7,6 @@
 
 #include "forms.h"
 #include "groupbox.h"
-#include "key_script.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
 #include "pointer_input.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms.h"
-#include "key_script.h"
+#include "user_input.h"
 #include "pointer_input.h"
 
 namespace pw::test {

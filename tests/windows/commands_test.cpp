@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "key_script.h"
+#include "user_input.h"
 #include "main_window_fixture.h"
 
 namespace pw::test {

@@ -8,7 +8,7 @@
 
 #include "closing_ways.h"
 #include "conf_easy.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
 
 namespace {

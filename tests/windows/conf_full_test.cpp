@@ -11,9 +11,9 @@
 
 #include "closing_ways.h"
 #include "conf_full.h"
-#include "key_script.h"
+#include "user_input.h"
 #include "page_files.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
 
 namespace {

@@ -7,13 +7,12 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <fstream>
 #include <string>
 
 #include "mainpanel.h"
 #include "page_helpers.h"
-#include "scripted_dialogs.h"
+#include "test_folder.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace pw::test {
 
@@ -24,7 +23,7 @@ inline bool UserChoose(TMenuItem* item) {
   return true;
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected TestFolder<std::string> {
  protected:
   MainWindowTest() {
     window->Show();
@@ -32,14 +31,6 @@ class MainWindowTest : public testing::Test {
   }
   ~MainWindowTest() override {
     if (window) window->Free();
-  }
-
-  std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-
-  std::string WriteFile(const std::string& name, const std::string& bytes) const {
-    const std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
   }
 
   // The page files in the output folder, by name.
@@ -62,7 +53,6 @@ class MainWindowTest : public testing::Test {
   QImage Preview() const { return window->mainscreen->Picture.Bitmap()->Image(); }
 
   vcl::ScriptedDialogs dialogs;  // before the window, which shows its dialogs through it
-  QTemporaryDir dir;
   TMainWindow* window = new TMainWindow(nullptr);
 };
 

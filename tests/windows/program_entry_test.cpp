@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_entry.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // controls during and after it, the progress at each tick, and the faults a run can meet.
 #include <QFileInfo>
 
-#include "key_script.h"
+#include "user_input.h"
 #include "main_window_fixture.h"
 
 namespace pw::test {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../vcl/user_input.h"
+#include "user_input.h"
 #include "cp932.h"
 #include "jpeg.h"
 #include "page_layout.h"
