@@ -1,18 +1,15 @@
 #include "attributed_string.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
 #include <cmath>
 
-#include "font_face.h"
+#include "glyph_face.h"
 #include "graphics_state.h"
 
 namespace {
 
 // What the attributes say about drawing, worked out once per dictionary.
 struct DrawingStyle {
-  cocoa_detail::FontFace* face;
-  QColor color;
+  pw::GlyphFace* face;
   quint32 pixel;  // the colour as a pixel word of the images
 };
 
@@ -24,17 +21,43 @@ bool StyleOn(const NSDictionary& attributes, const NSString& key) {
 const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   if (const auto& derived = attributes.derived())
     return *static_cast<const DrawingStyle*>(derived.get());
-  const NSFont* font = attributes.objectForKey<NSFont>(NSFontAttributeName);
-  QFont qfont = font ? font->qFont() : NSFont::systemFontOfSize(12)->qFont();
+  const NSFont* given = attributes.objectForKey<NSFont>(NSFontAttributeName);
+  const std::shared_ptr<NSFont> fallback = given ? nullptr : NSFont::systemFontOfSize(12);
+  const NSFont& font = given ? *given : *fallback;
+  QFont qfont = font.qFont();
   qfont.setUnderline(StyleOn(attributes, NSUnderlineStyleAttributeName));
   qfont.setStrikeOut(StyleOn(attributes, NSStrikethroughStyleAttributeName));
   const NSColor* color = attributes.objectForKey<NSColor>(NSForegroundColorAttributeName);
   const NSColor& chosen = color ? *color : *NSColor::blackColor();
   auto style = std::make_shared<const DrawingStyle>(
-      DrawingStyle{&cocoa_detail::FontFace::For(qfont), chosen.qColor(),
+      DrawingStyle{&pw::GlyphFace::For(qfont, font.pointSize()),
                    cocoa_detail::ToPixel(chosen.premultipliedRgba())});
   attributes.setDerived(style);
   return *style;
+}
+
+bool IsLineBreak(char32_t character) { return character == u'\r' || character == u'\n'; }
+
+// Each character of the string: a surrogate pair as one, a lone half as itself.
+template <class Visit>
+void ForEachCharacter(const QString& text, Visit visit) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t character = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    visit(character);
+  }
+}
+
+// A line break ends a line and takes no room on it.
+float Advance(pw::GlyphFace& face, char32_t character) {
+  return IsLineBreak(character) ? 0.0f : static_cast<float>(face.advance(character));
+}
+
+float LineHeight(const pw::GlyphFace& face) {
+  return static_cast<float>(face.ascent() + face.descent() + face.leading());
 }
 
 // Far enough outside any page that nothing drawn there can show.
@@ -43,13 +66,11 @@ bool Drawable(float value) { return std::isfinite(value) && std::fabs(value) < 1
 }  // namespace
 
 NSSize NSAttributedString::size() const {
-  const NSUInteger length = string_.length();
-  if (length == 0) return {0, 0};
-  cocoa_detail::FontFace& face = *StyleOf(attributes_).face;
-  const float width =
-      length == 1 ? face.advance(string_.characterAtIndex(0))
-                  : static_cast<float>(QFontMetricsF(face.font()).horizontalAdvance(string_.qString()));
-  return {width, face.lineHeight()};
+  if (string_.length() == 0) return {0, 0};
+  pw::GlyphFace& face = *StyleOf(attributes_).face;
+  float width = 0;
+  ForEachCharacter(string_.qString(), [&](char32_t character) { width += Advance(face, character); });
+  return {width, LineHeight(face)};
 }
 
 void NSAttributedString::drawAtPoint(NSPoint point) const {
@@ -57,26 +78,22 @@ void NSAttributedString::drawAtPoint(NSPoint point) const {
   if (!pixels || pixels->isNull() || string_.length() == 0) return;
   if (!Drawable(point.x) || !Drawable(point.y)) return;
   const DrawingStyle& style = StyleOf(attributes_);
-  cocoa_detail::FontFace& face = *style.face;
+  pw::GlyphFace& face = *style.face;
   // Rows count down from the top; the line box's top lies at y + its height.
-  const float baseline = static_cast<float>(pixels->height()) - point.y - face.lineHeight() +
-                         face.ascent();
-  if (string_.length() > 1) {
-    QPainter painter(pixels);
-    painter.setFont(face.font());
-    painter.setPen(style.color);
-    painter.drawText(QPointF(point.x, baseline), string_.qString());
-    return;
-  }
-  // One code unit: its cached mask, with the pen at the nearest quarter pixel.
-  const float column = std::floor(point.x);
-  int x = static_cast<int>(column);
-  int phase = static_cast<int>(std::lround((point.x - column) * cocoa_detail::kPenPhases));
-  if (phase == cocoa_detail::kPenPhases) {
-    ++x;
-    phase = 0;
-  }
-  const int y = static_cast<int>(std::lround(baseline));
-  cocoa_detail::BlendMask(*pixels, x, y, face.glyph(string_.characterAtIndex(0), phase),
-                          style.pixel);
+  const int baseline = static_cast<int>(std::lround(
+      static_cast<float>(pixels->height()) - point.y - LineHeight(face) + face.ascent()));
+  float pen = point.x;
+  ForEachCharacter(string_.qString(), [&](char32_t character) {
+    if (IsLineBreak(character)) return;
+    // The glyph's mask with its pen at the nearest quarter pixel.
+    const float column = std::floor(pen);
+    int x = static_cast<int>(column);
+    int phase = static_cast<int>(std::lround((pen - column) * pw::kPenPhases));
+    if (phase == pw::kPenPhases) {
+      ++x;
+      phase = 0;
+    }
+    pw::BlendMask(*pixels, x, baseline, face.mask(character, phase), style.pixel);
+    pen += Advance(face, character);
+  });
 }

@@ -14,8 +14,10 @@ class NSAttributedString {
   const NSString& string() const { return string_; }
   const NSDictionary& attributes() const { return attributes_; }
 
-  // The string's advance and its line box (ascent + descent + leading of its font), in
-  // unrounded page pixels; (0, 0) for the empty string. CR and LF advance nothing.
+  // The string's advance, the sum of its characters' glyph advances (a tab or another control
+  // character is a glyph like a letter), and its line box (ascent + descent + leading of its
+  // font), in unrounded page pixels at the font's size; (0, 0) for the empty string. CR and LF
+  // advance nothing.
   NSSize size() const;
   // Draws the string into the focused image with the bottom-left corner of its line box at
   // point; without a focused image nothing is drawn.

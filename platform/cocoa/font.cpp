@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "font_table.h"
+#include "glyph_face.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ bool FamilyInstalled(const QString& family) {
 
 NSFont::NSFont(const NSString& name, const QString& family, float size)
     : name_(name), size_(std::isnan(size) || size <= 0 ? 12.0f : size) {
-  const long pixels = std::lround(std::min(size_, static_cast<float>(kMaxPixelSize)));
-  font_ = pw::FontForName(family, static_cast<int>(std::clamp(pixels, 1L, long{kMaxPixelSize})));
+  const double largest = pw::GlyphFace::kMaxPixelSize;
+  font_ = pw::FontForName(family, static_cast<int>(std::lround(std::clamp<double>(size_, 1, largest))));
 }
 
 std::shared_ptr<NSFont> NSFont::fontWithName_size(const NSString& name, float size) {

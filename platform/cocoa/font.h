@@ -16,12 +16,11 @@ class NSFont {
   static float systemFontSize() { return 13.0f; }
 
   const NSString& fontName() const { return name_; }
+  // The size as given, fractions kept: text is measured and drawn at it.
   float pointSize() const { return size_; }
-  // The Qt font that draws it: the substituted family at the size in whole pixels,
-  // 1 to kMaxPixelSize.
+  // The Qt font of the substituted family, at the size rounded to whole pixels (held to the
+  // largest size glyphs are drawn at), for widgets; the page's glyphs take the size itself.
   const QFont& qFont() const { return font_; }
-
-  static constexpr int kMaxPixelSize = 1024;
 
   bool operator==(const NSFont& other) const {
     return name_ == other.name_ && size_ == other.size_;

@@ -2,12 +2,15 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "cp932.h"
 #include "font_table.h"
-#include "glyph_cache.h"
+#include "glyph_face.h"
 
 QColor ColorToQColor(TColor color) {
   if (color == clBtnFace) return QColor(240, 240, 240);
@@ -37,9 +40,56 @@ QFont TFont::ToQFont() const {
   return font;
 }
 
+namespace {
+
+// The face that draws a font: the one of the last call again while the font keeps its size,
+// style and name, as it does for a whole page.
+pw::GlyphFace& FaceOf(const TFont& font) {
+  static TFont last;
+  static pw::GlyphFace* face = nullptr;
+  if (!face || last.Height() != font.Height() || last.Style != font.Style ||
+      last.Name != font.Name) {
+    face = &pw::GlyphFace::For(font.ToQFont(), font.PixelHeight());
+    last = font;
+  }
+  return *face;
+}
+
+// The text that draws a character of one or two bytes, by the bytes as one number; looked up
+// in the code page once per character.
+char16_t UnitOf(std::string_view character) {
+  static std::vector<std::int32_t> units(1 << 16, -1);  // -1: not looked up yet
+  const auto first = static_cast<unsigned char>(character[0]);
+  const unsigned code =
+      character.size() == 2 ? first << 8 | static_cast<unsigned char>(character[1]) : first;
+  std::int32_t& unit = units[code];
+  if (unit < 0) unit = pw::cp932::CharToUnicode(character).front().unicode();
+  return static_cast<char16_t>(unit);
+}
+
+// Each character of a string in code page 932, one or two bytes.
+template <class Visit>
+void ForEachCharacter(const AnsiString& text, Visit visit) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n =
+        pw::cp932::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    visit(UnitOf(std::string_view(text).substr(i, n)));
+    i += n;
+  }
+}
+
+// A character's advance in whole pixels (advances are never negative).
+int Advance(pw::GlyphFace& face, char32_t character) {
+  return static_cast<int>(face.advance(character) + 0.5);
+}
+
+}  // namespace
+
 TSize TCanvas::TextExtent(const AnsiString& text) {
-  const pw::Glyph& glyph = pw::GlyphCache::Instance().Get(Font, text);
-  return {glyph.advance, Font.PixelHeight()};
+  pw::GlyphFace& face = FaceOf(Font);
+  int width = 0;
+  ForEachCharacter(text, [&](char32_t character) { width += Advance(face, character); });
+  return {width, Font.PixelHeight()};
 }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
@@ -48,8 +98,24 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     const TSize extent = TextExtent(text);
     FillRect({x, y, x + extent.cx, y + extent.cy});
   }
-  const pw::Glyph& glyph = pw::GlyphCache::Instance().Get(Font, text);
-  pw::BlendGlyph(*image_, x, y, glyph);
+  pw::GlyphFace& face = FaceOf(Font);
+  static TColor lastColor = clBlack;
+  static quint32 lastWord = ColorToQColor(clBlack).rgba();
+  if (Font.Color != lastColor) {
+    lastColor = Font.Color;
+    lastWord = ColorToQColor(lastColor).rgba();
+  }
+  const quint32 color = lastWord;  // opaque, so premultiplied as it stands
+  // 64 bits, so that text at the ends of the coordinate range is cut, not wrapped.
+  const std::int64_t baseline = std::int64_t{y} + std::lround(face.ascent());
+  std::int64_t pen = x;
+  auto onCanvas = [](std::int64_t v) { return v >= INT_MIN && v <= INT_MAX; };
+  ForEachCharacter(text, [&](char32_t character) {
+    if (onCanvas(pen) && onCanvas(baseline))
+      pw::BlendMask(*image_, static_cast<int>(pen), static_cast<int>(baseline),
+                    face.mask(character, 0), color);
+    pen += Advance(face, character);
+  });
   Changed();
 }
 

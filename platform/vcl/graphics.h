@@ -80,8 +80,9 @@ class TGraphic {
 };
 
 // Draws on an image it does not own. Text is measured and drawn one string at a time with
-// the top-left corner of its cell at the given point; the extent is the advance in whole
-// pixels by the character height. The measuring and drawing calls are virtual so that a
+// the top-left corner of its cell at the given point, each character through its glyph (a
+// control character as much as a letter: no tab stops); the extent is the sum of the
+// characters' advances, each in whole pixels, by the character height. The measuring and drawing calls are virtual so that a
 // test can stand in for the pixels with fixed metrics.
 class TCanvas {
  public:

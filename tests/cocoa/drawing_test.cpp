@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "appkit.h"
-#include "font_face.h"
+#include "glyph_cache.h"
 #include "graphics_state.h"
 #include "tiff_snapshot.h"
 
@@ -123,7 +123,7 @@ TEST(NSImageTest, UnreadablePictureFileIsNil) {
 TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
   // Nine columns (runs of four and a tail) with coverages from none to full, in two rows of
   // which the first lies above the image.
-  cocoa_detail::GlyphMask mask;
+  pw::GlyphMask mask;
   mask.left = -2;
   mask.top = -1;
   mask.width = 9;
@@ -137,7 +137,7 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
   target.fill(0);
   for (int y = 0; y < 2; ++y)
     std::fill_n(reinterpret_cast<quint32*>(target.scanLine(y)), 12, cocoa_detail::ToPixel(under));
-  cocoa_detail::BlendMask(target, 3, 0, mask, cocoa_detail::ToPixel(color));
+  pw::BlendMask(target, 3, 0, mask, cocoa_detail::ToPixel(color));
 
   auto mul = [](int a, int b) { return (2 * a * b + 255) / 510; };
   for (int x = 0; x < 12; ++x) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "appkit.h"
+#include "glyph_face.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
   EXPECT_EQ(NSFont::fontWithName_size("No Such Face At All", 10), nullptr);
   EXPECT_EQ(NSFont::fontWithName_size("Arial", 0)->pointSize(), 12.0f);
   EXPECT_EQ(NSFont::fontWithName_size("Arial", -4)->pointSize(), 12.0f);
-  EXPECT_EQ(NSFont::fontWithName_size("Arial", 1e9f)->qFont().pixelSize(), NSFont::kMaxPixelSize);
+  EXPECT_EQ(NSFont::fontWithName_size("Arial", 1e9f)->qFont().pixelSize(),
+            static_cast<int>(pw::GlyphFace::kMaxPixelSize));
 
   const std::shared_ptr<NSFont> system = NSFont::systemFontOfSize(NSFont::systemFontSize());
   EXPECT_EQ(system->pointSize(), NSFont::systemFontSize());
@@ -93,6 +95,42 @@ TEST(NSAttributedStringTest, SizeIsTheAdvanceAndTheLineBoxUnrounded) {
   const NSSize empty = NSAttributedString("", attributes).size();
   EXPECT_EQ(empty.width, 0.0f);
   EXPECT_EQ(empty.height, 0.0f);
+}
+
+// Liberation Sans maps no control character: each measures as its missing glyph, three
+// quarters of the em, never a tab stop and never nothing.
+TEST(NSAttributedStringTest, ControlCharactersMeasureAsTheirGlyphs) {
+  const NSDictionary attributes = Attributes(*NSFont::fontWithName_size("Arial", 12));
+  for (const char16_t control : {u'\t', u'\f', u'\x01', u'\x1b', u'\x7f'})
+    EXPECT_FLOAT_EQ(NSAttributedString(NSString(QString(QChar(control))), attributes).size().width,
+                    9.0f)
+        << int(control);
+  EXPECT_FLOAT_EQ(NSAttributedString("a\tb", attributes).size().width, 6.671875f + 9 + 6.671875f);
+}
+
+// A fractional size is measured at that size: advances and the line box scale with it as the
+// design does (to FreeType's 1/64 pixel), between those of the whole sizes around it.
+TEST(NSFontTest, FractionalSizesKeepTheirFraction) {
+  auto measure = [](float size) {
+    const NSDictionary attributes = Attributes(*NSFont::fontWithName_size("Arial", size));
+    return std::pair(NSAttributedString("W", attributes).size(),
+                     NSAttributedString("Page    1", attributes).size());
+  };
+  const auto [w100, line100] = measure(100);
+  for (const float size : {10.0f, 10.5f, 11.0f, 12.4f}) {
+    const auto [w, line] = measure(size);
+    EXPECT_NEAR(w.width, w100.width * size / 100, 1.0 / 64) << size;
+    EXPECT_NEAR(line.width, line100.width * size / 100, 9.0 / 64) << size;
+    EXPECT_NEAR(w.height, w100.height * size / 100, 3.0 / 64) << size;
+  }
+  const auto [w10, line10] = measure(10);
+  const auto [w105, line105] = measure(10.5f);
+  const auto [w11, line11] = measure(11);
+  EXPECT_LT(w10.width, w105.width);
+  EXPECT_LT(w105.width, w11.width);
+  EXPECT_LT(w10.height, w105.height);
+  EXPECT_LT(w105.height, w11.height);
+  EXPECT_EQ(NSFont::fontWithName_size("Arial", 10.5f)->pointSize(), 10.5f);
 }
 
 TEST(NSAttributedStringTest, DrawnInsideItsBoxFromTheBottomLeftPoint) {

@@ -176,6 +176,57 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   EXPECT_GE(textInk.left(), 4);
 }
 
+// Liberation Sans ("Arial") maps no control character: a tab or a form feed is its missing
+// glyph, 9 wide at size 12 (three quarters of the em), measured and drawn like a letter.
+struct ControlCase {
+  const char* name;
+  std::u16string text;
+  float width;
+  float bx;   // where "b" starts
+  int line;   // on which line, from 0
+};
+
+const ControlCase kControlCases[] = {
+    {"Tab", u"a\tb", 200, 4 + 6.671875f + 9, 0},
+    {"FormFeed", u"a\fb", 200, 4 + 6.671875f + 9, 0},
+    // Ten tabs fill a line up to x = 94, where one more reaches the limit 96.
+    {"LineOfTabsWraps", std::u16string(11, u'\t') + u"b", 100, 13, 1},
+};
+
+class ControlCharacterTest : public PageImageTest,
+                             public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlCharacterTest, PutsTheNextCharacterPastTheControlGlyph) {
+  const ControlCase& c = GetParam();
+  const NSString text(QString::fromStdU16String(c.text));
+  TextRenderImage page;
+  Make(page, NSMakeSize(c.width, 60), nullptr, nullptr, &text, 0);
+
+  const NSMutableAttributedString b(
+      "b", NSDictionary::dictionaryWithObject_forKey(*font_, NSFontAttributeName));
+  const float h = b.size().height;
+  float y = 60 - 2 - h;
+  for (int line = 0; line < c.line; ++line) y = static_cast<float>(y - h * 1.25);
+  NSImage alone(NSMakeSize(c.width, 60));
+  alone.lockFocus();
+  NSColor::whiteColor()->set();
+  NSRectFill(NSMakeRect(0, 0, c.width, 60));
+  b.drawAtPoint(NSMakePoint(c.bx, y));
+  alone.unlockFocus();
+
+  // The line of "b", from its start to the page's right edge.
+  const int column = static_cast<int>(std::ceil(c.bx));
+  const int top = static_cast<int>(60 - y - h), bottom = static_cast<int>(std::ceil(60 - y));
+  const QRect right(column, top, static_cast<int>(c.width) - column, bottom - top);
+  EXPECT_EQ(page.pixels().copy(right), alone.pixels().copy(right));
+  EXPECT_FALSE(Ink(alone.pixels().copy(right)).isEmpty());
+  // The control glyph just before has ink of its own.
+  EXPECT_FALSE(Ink(page.pixels().copy(column - 9, top, 8, bottom - top)).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlCharacterTest, testing::ValuesIn(kControlCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The number of colour components in the frame header of a JPEG file, or -1.
 int JpegComponents(const QByteArray& file) {
   for (int i = 2; i + 9 < file.size();) {

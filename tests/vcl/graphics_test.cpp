@@ -4,6 +4,7 @@
 #include <QFontInfo>
 
 #include "cp932.h"
+#include "glyph_cache.h"
 #include "graphics.h"
 #include "image_ink.h"
 
@@ -66,6 +67,46 @@ TEST(Canvas, TextLiesInItsCellWithTheTopLeftAtThePoint) {
                                                     << ink.width() << "x" << ink.height();
   EXPECT_GT(ink.width(), 6);
   EXPECT_GT(ink.height(), 6);
+}
+
+// IPAGothic maps no control character, so each is its missing-glyph box: a whole em wide
+// (no tab stop, no zero width) and drawn inside its cell.
+TEST(Canvas, ControlCharactersAreTheGlyphsTheFontMapsThemTo) {
+  for (const char* control : {"\t", "\r", "\x0c", "\x01", "\x7f"}) {
+    TBitmap bitmap;
+    bitmap.SetSize(40, 30);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.Font = Gothic(9);
+    canvas.Font.Color = clBlack;
+    canvas.Brush.Style = bsClear;
+    EXPECT_EQ(canvas.TextExtent(control).cx, 12) << int(control[0]);
+    canvas.TextOut(10, 5, control);
+    const QRect ink = InkBounds(bitmap.Image(), bitmap.Image().rect());
+    EXPECT_FALSE(ink.isEmpty()) << int(control[0]);
+    EXPECT_TRUE(QRect(10, 5, 12, 12).contains(ink)) << int(control[0]);
+  }
+  TCanvas canvas;
+  canvas.Font = Gothic(9);
+  EXPECT_EQ(canvas.TextExtent("a\tb").cx, 24);
+}
+
+// Large two-byte characters fill the glyph cache past its budget: it evicts and stays within.
+TEST(Canvas, GlyphsOfManyLargeCharactersStayWithinTheCacheBudget) {
+  TBitmap bitmap;
+  bitmap.SetSize(210, 210);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Font = Gothic(150);
+  canvas.Brush.Style = bsClear;
+  int drawn = 0;
+  for (unsigned code = 0x889F; drawn < 600; ++code) {
+    if ((code & 0xFF) < 0x40 || (code & 0xFF) > 0xFC) continue;
+    const char bytes[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), 0};
+    canvas.TextOut(0, 0, bytes);
+    ++drawn;
+  }
+  const pw::GlyphCache& cache = pw::GlyphCache::Shared();
+  EXPECT_LE(cache.bytes(), pw::GlyphCache::kSharedBudget);
+  EXPECT_LT(cache.size(), 600u);
 }
 
 TEST(Canvas, SolidBrushFillsTheCellBehindText) {

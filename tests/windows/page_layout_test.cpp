@@ -1,7 +1,9 @@
 // The page layout against a canvas with fixed metrics: every character is 6 pixels wide per
-// byte and as high as its font, so each draw call's place follows from the rules alone.
+// byte and as high as its font, so each draw call's place follows from the rules alone; and
+// on the real canvas, where control characters take the width of their glyphs.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -150,5 +152,52 @@ TEST(PageLayout, SuccessivePagesUseTheTextUp) {
   EXPECT_EQ(consumed, text.size());
   EXPECT_EQ(pages, 67);
 }
+
+// The real canvas in the built-in font: "a" is 6 wide, and TAB, CR and FF, which IPAGothic
+// maps to its missing glyph, are 12 wide like it. Each case puts "b" at the given place.
+struct RealCase {
+  const char* name;
+  std::string text;
+  int bx, by;
+};
+
+const RealCase kRealCases[] = {
+    {"Tab", "a\tb", 20, 16},
+    {"LoneCr", "a\rb", 20, 16},
+    {"FormFeed", "a\x0c" "b", 20, 16},
+    // 39 tabs fill the first line: after the 39th, x = 470 and 470 + 12 reaches 478.
+    {"LineOfTabsWraps", std::string(40, '\t') + "b", 14, 31},
+};
+
+class RealCanvas : public testing::TestWithParam<RealCase> {};
+
+TEST_P(RealCanvas, PutsTheNextCharacterPastTheControlGlyph) {
+  const RealCase& c = GetParam();
+  TBitmap page;
+  page.SetSize(480, 272);
+  RestText rest(c.text);
+  RenderPage(rest, 1, *page.Canvas(), kWide, nullptr);
+  EXPECT_TRUE(rest.IsEmpty());
+
+  TBitmap alone;
+  alone.SetSize(480, 272);
+  TCanvas& canvas = *alone.Canvas();
+  canvas.Brush.Style = bsClear;
+  canvas.Font.Name = kGothic;
+  canvas.Font.SetSize(9);
+  canvas.Font.Color = clBlack;
+  canvas.TextOut(c.bx, c.by, "b");
+  const QRect cell(c.bx, c.by, 6, 12);
+  EXPECT_EQ(page.Image().copy(cell), alone.Image().copy(cell));
+  // The control glyph before "b" has ink of its own, ending where "b" begins.
+  const QImage before = page.Image().copy(c.bx - 12, c.by, 12, 12);
+  bool inked = false;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) inked |= before.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_TRUE(inked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, RealCanvas, testing::ValuesIn(kRealCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
