@@ -156,7 +156,7 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   const float hh = header.size().height;
   TextRenderImage headerOnly;
   Make(headerOnly, NSMakeSize(200, 60), nullptr, nullptr, &empty_, 1);
-  const QRect headerInk = pw::test::InkBounds(headerOnly.pixels(), headerOnly.pixels().rect());
+  const QRect headerInk = pw::test::InkBounds(headerOnly.pixels());
   ASSERT_FALSE(headerInk.isEmpty());
   EXPECT_GE(headerInk.left(), 8);
   EXPECT_LE(headerInk.left(), 8 + 2);
@@ -167,7 +167,7 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   TextRenderImage noHeader;
   const NSString text("H");
   Make(noHeader, NSMakeSize(200, 60), nullptr, nullptr, &text, 0);
-  const QRect textInk = pw::test::InkBounds(noHeader.pixels(), noHeader.pixels().rect());
+  const QRect textInk = pw::test::InkBounds(noHeader.pixels());
   const float h = NSAttributedString("H", NSDictionary::dictionaryWithObject_forKey(
                                               *font_, NSFontAttributeName)).size().height;
   ASSERT_FALSE(textInk.isEmpty());
@@ -219,9 +219,9 @@ TEST_P(ControlCharacterTest, PutsTheNextCharacterPastTheControlGlyph) {
   const int top = static_cast<int>(60 - y - h), bottom = static_cast<int>(std::ceil(60 - y));
   const QRect right(column, top, static_cast<int>(c.width) - column, bottom - top);
   EXPECT_EQ(page.pixels().copy(right), alone.pixels().copy(right));
-  EXPECT_FALSE(Ink(alone.pixels().copy(right)).isEmpty());
+  EXPECT_FALSE(pw::test::InkBounds(alone.pixels().copy(right)).isEmpty());
   // The control glyph just before has ink of its own.
-  EXPECT_FALSE(Ink(page.pixels().copy(column - 9, top, 8, bottom - top)).isEmpty());
+  EXPECT_FALSE(pw::test::InkBounds(page.pixels().copy(column - 9, top, 8, bottom - top)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlCharacterTest, testing::ValuesIn(kControlCases),

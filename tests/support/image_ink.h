@@ -20,4 +20,8 @@ inline QRect InkBounds(const QImage& image, const QRect& area, bool (*isInk)(QRg
   return ink;
 }
 
+inline QRect InkBounds(const QImage& image, bool (*isInk)(QRgb) = NotWhite) {
+  return InkBounds(image, image.rect(), isInk);
+}
+
 }  // namespace pw::test
