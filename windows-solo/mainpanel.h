@@ -73,7 +73,8 @@ class TForm1 : public TForm {
   void TrackBar1Change(TObject* Sender);
   void EditJCompChange(TObject* Sender);
 
-  // A fresh white page on mainscreen with the JPEG file at path drawn at its top-left.
+  // A fresh white page on mainscreen, which takes its size, with the JPEG file at path drawn
+  // at its top-left; a page size out of range is refused first.
   void DrawBackgroundFromFile(const AnsiString& path, int width, int height);
   // The page on mainscreen as a JPEG file of the track bar's quality, dated starttime.
   void SaveJpeg(const AnsiString& fileName);

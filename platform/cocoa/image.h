@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation.h"
+#include "page_bounds.h"
 
 class NSImage {
  public:
@@ -42,8 +43,8 @@ class NSImage {
   // The picture, premultiplied RGBA bytes; null before the first focus or without a valid size.
   const QImage& pixels() const { return pixels_; }
 
-  static constexpr int kMaxSide = 8192;
-  // What the pixels of the largest page take, 8192 x 8192 at four bytes.
+  static constexpr int kMaxSide = pw::kMaxPageSide;
+  // What the pixels of the largest page take, kMaxSide x kMaxSide at four bytes.
   static constexpr int kMaxPictureMegabytes = kMaxSide / 1024 * kMaxSide / 1024 * 4;
 
  private:

@@ -11,6 +11,7 @@
 #include "cp932.h"
 #include "font_table.h"
 #include "glyph_face.h"
+#include "page_bounds.h"
 
 QColor ColorToQColor(TColor color) {
   if (color == clBtnFace) return QColor(240, 240, 240);
@@ -144,7 +145,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 
 namespace {
 
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSide = pw::kMaxPageSide;
 
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);

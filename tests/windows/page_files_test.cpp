@@ -35,7 +35,7 @@ TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
   const TBitmap red = Filled(480, 272, 0x0000FF);
   struct Case { int width, height; QRect red; };
   for (const Case& c : {Case{320, 240, QRect(0, 0, 320, 240)}, Case{480, 320, QRect(0, 0, 480, 272)}}) {
-    const TBitmap page = Blank(c.width, c.height);
+    TBitmap page = Blank(c.width, c.height);
     TPicture picture;
     DrawBackground(picture, page, &red, c.width, c.height);
     const QImage& image = picture.Bitmap()->Image();
@@ -48,7 +48,7 @@ TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
 }
 
 TEST(DrawBackground, StartsFromTheBlankPageEveryTime) {
-  const TBitmap page = Blank(40, 30);
+  TBitmap page = Blank(40, 30);
   TPicture picture;
   DrawBackground(picture, page, nullptr, 40, 30);
   picture.Bitmap()->Canvas()->Brush.Color = clBlack;
@@ -60,7 +60,7 @@ TEST(DrawBackground, StartsFromTheBlankPageEveryTime) {
 }
 
 TEST(DrawBackground, RefusesPageSizesOutOfRange) {
-  const TBitmap page = Blank(10, 10);
+  TBitmap page = Blank(10, 10);
   TPicture picture;
   for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 10}, {10, 0}, {-1, 10}, {8193, 10}, {10, 9000}}) {
     try {
@@ -73,7 +73,7 @@ TEST(DrawBackground, RefusesPageSizesOutOfRange) {
 }
 
 TEST(RealPage, HeaderAndTextLieWhereTheMetricsSay) {
-  const TBitmap page = Blank(480, 272);
+  TBitmap page = Blank(480, 272);
   TPicture picture;
   DrawBackground(picture, page, nullptr, 480, 272);
   RestText rest(pw::cp932::FromUnicode("AB\r\nあ"));
