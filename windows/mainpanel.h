@@ -108,6 +108,7 @@ class TMainWindow : public TForm {
  private:
   // Gives the preview image the page size, once DrawBackground has taken it.
   void SizePreview();
+  void TakeEditorText();
   void LoadTextFile(const AnsiString& fileName);
   void SetPageSize(int width, int height);
   // Back to idle: the timer off, the commands back, the progress bar hidden.
