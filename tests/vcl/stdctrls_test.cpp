@@ -9,14 +9,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <cstring>
-#include <fstream>
 #include <unistd.h>
 
 #include "cp932.h"
 #include "forms.h"
+#include "test_folder.h"
 #include "user_input.h"
 
 namespace {
@@ -91,18 +90,15 @@ TEST_F(EditTest, TextIsCodePage932) {
   EXPECT_EQ(edit->Text(), Sjis("出力"));
 }
 
-class MemoTest : public testing::Test {
+class MemoTest : public testing::Test, protected pw::test::TestFolder<std::string> {
  protected:
   ~MemoTest() override { form->Free(); }
 
   AnsiString Load(const std::string& bytes) {
-    const std::string path = dir.filePath("text.txt").toStdString();
-    std::ofstream(path, std::ios::binary) << bytes;
-    memo->Lines.LoadFromFile(path);
+    memo->Lines.LoadFromFile(WriteFile("text.txt", bytes));
     return memo->Text();
   }
 
-  QTemporaryDir dir;
   TForm* form = new TForm(nullptr);
   TMemo* memo = NewControl<TMemo>(form, form, 0, 0, 200, 100);
 };
