@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "cp932.h"
-#include "mainpanel.h"
-#include "scripted_dialogs.h"
+#include "windows/mainpanel.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace {
 

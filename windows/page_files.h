@@ -2,8 +2,8 @@
 // a JPEG file dated with the run's start time, and the name of each page's file.
 #pragma once
 
-#include "graphics.h"
-#include "jpeg.h"
+#include "vcl/graphics.h"
+#include "vcl/jpeg.h"
 
 constexpr int kMaxPageSide = 8192;
 

@@ -1,4 +1,4 @@
-#include "stdctrls.h"
+#include "vcl/stdctrls.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +15,8 @@
 #include <cstring>
 
 #include "cp932.h"
-#include "forms.h"
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -82,12 +83,12 @@ std::string ReadWholeFile(const AnsiString& fileName) {
 
 // ---- TButton
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPushButton)) {
   QObject::connect(button(), &QPushButton::clicked, button(),
                    [this] { pw::vcl::Guarded([this] { Click(); }); });
 }
 
-QPushButton* TButton::button() const { return static_cast<QPushButton*>(Widget()); }
+QPushButton* TButton::button() const { return static_cast<QPushButton*>(QtWidget(*this)); }
 
 AnsiString TButton::Caption() const { return FromWidget(button()->text()); }
 void TButton::SetCaption(const AnsiString& caption) { button()->setText(ToWidget(caption)); }
@@ -105,9 +106,9 @@ void TButton::Click() {
 
 // ---- TLabel
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel) {}
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewHandle(new QLabel)) {}
 
-QLabel* TLabel::label() const { return static_cast<QLabel*>(Widget()); }
+QLabel* TLabel::label() const { return static_cast<QLabel*>(QtWidget(*this)); }
 
 AnsiString TLabel::Caption() const { return FromWidget(label()->text()); }
 
@@ -130,7 +131,7 @@ TLabel* NewLabel(TComponent* owner, TWinControl* parent, int left, int top,
 
 // ---- TEdit
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QLineEdit)) {
   // Writes by the program block the signal and raise the event themselves; what arrives
   // here is the user's edit.
   QObject::connect(LineEdit(), &QLineEdit::textChanged, LineEdit(), [this] {
@@ -138,7 +139,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
   });
 }
 
-QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(QtWidget(*this)); }
 
 AnsiString TEdit::Text() const { return FromWidget(LineEdit()->text()); }
 
@@ -157,13 +158,13 @@ void TEdit::SetReadOnly(bool readOnly) { LineEdit()->setReadOnly(readOnly); }
 
 // ---- TMemo
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new QPlainTextEdit) {
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPlainTextEdit)) {
   Editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Editor()->setTabChangesFocus(true);
 }
 
-QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
+QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(QtWidget(*this)); }
 
 AnsiString TMemo::Text() const {
   return ReplaceLineBreaks(FromWidget(Editor()->toPlainText()), "\r\n");

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "controls.h"
+#include "vcl/controls.h"
 
 class QLabel;
 class QLineEdit;

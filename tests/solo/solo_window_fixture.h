@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "../windows/page_helpers.h"
-#include "mainpanel.h"
-#include "scripted_dialogs.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
+#include "windows-solo/mainpanel.h"
 
 namespace pw::test {
 
@@ -36,10 +38,10 @@ inline void UserPaste(TEdit* edit, const QString& text) {
 }
 
 inline void UserClick(TSpeedButton* button) {
-  static_cast<QToolButton*>(button->Widget())->click();
+  static_cast<QToolButton*>(QtWidget(*button))->click();
 }
 
-inline void UserClick(TRadioButton* button) { button->Button()->click(); }
+inline void UserClick(TRadioButton* button) { QtButton(*button)->click(); }
 
 // The pages the layout makes of a text, one for each geometry in turn, without a background.
 inline std::vector<QImage> Pages(const AnsiString& text, const std::vector<PageGeometry>& pages,
@@ -51,7 +53,7 @@ inline std::vector<QImage> Pages(const AnsiString& text, const std::vector<PageG
     TBitmap bitmap;
     bitmap.SetSize(page.width, page.height);
     RenderPage(rest, number++, *bitmap.Canvas(), page, font);
-    images.push_back(bitmap.Image());
+    images.push_back(QtImage(bitmap));
   }
   return images;
 }
@@ -109,7 +111,7 @@ class SoloWindowTest : public testing::Test {
     return RunUntil([this] { return !Running(); }, milliseconds);
   }
 
-  QImage Display() const { return window->mainscreen->Picture.Bitmap()->Image(); }
+  QImage Display() const { return QtImage(*window->mainscreen->Picture.Bitmap()); }
   QImage PageFile(const std::string& name) const { return LoadJpeg(Path(name)); }
 
   vcl::ScriptedDialogs dialogs;  // before the window, which shows its dialogs through it

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "cp932.h"
-#include "forms.h"
+#include "vcl/forms.h"
 #include "user_input.h"
 
 namespace {
