@@ -7,21 +7,11 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "cp932.h"
-#include "windows/mainpanel.h"
+#include "sjis_text.h"
 #include "vcl/scripted_dialogs.h"
+#include "windows/mainpanel.h"
 
 namespace {
-
-// About 1 MB of mixed text in code page 932: Japanese lines and ASCII lines.
-AnsiString MegabyteText() {
-  const AnsiString japanese = pw::cp932::FromUnicode(
-      QString::fromUtf8("吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。\r\n"));
-  const AnsiString ascii = "The quick brown fox jumps over the lazy dog; 0123456789.\r\n";
-  AnsiString text;
-  while (text.size() < 1000000) text += japanese + ascii;
-  return text;
-}
 
 void BM_RunTicks(benchmark::State& state) {
   QTemporaryDir folder;
@@ -29,7 +19,7 @@ void BM_RunTicks(benchmark::State& state) {
   auto* window = new TMainWindow(nullptr);
   window->Show();
   window->EditOutputDir->SetText(folder.path().toStdString());
-  window->Notebook->SetText(MegabyteText());
+  window->Notebook->SetText(MixedSjisText(1000000));
   window->Button1Click(window);
 
   int pages = 0;

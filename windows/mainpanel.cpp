@@ -148,10 +148,17 @@ void TMainWindow::SaveJpeg(const AnsiString& fileName) {
 
 // ---- Preview and run
 
-void TMainWindow::PreviewButtonClick(TObject*) {
+// The page number starts again, and the editor's whole text becomes the text to lay out. The
+// old remaining text goes first, so that two copies of a big text are never held at once.
+void TMainWindow::TakeEditorText() {
   pagenumber = pagestart;
+  resttext = RestText();
   resttext = RestText(Notebook->Text());
   textlength = static_cast<std::int64_t>(resttext.Length());
+}
+
+void TMainWindow::PreviewButtonClick(TObject*) {
+  TakeEditorText();
   SizePage();
   DrawBackground(backbitmap.get(), imagewidth, imageheight);
   RenderPage(resttext, pagenumber);
@@ -159,9 +166,7 @@ void TMainWindow::PreviewButtonClick(TObject*) {
 }
 
 void TMainWindow::Button1Click(TObject*) {
-  pagenumber = pagestart;
-  resttext = RestText(Notebook->Text());
-  textlength = static_cast<std::int64_t>(resttext.Length());
+  TakeEditorText();
   outputfolder = EditOutputDir->Text();
   ProgressBar1->SetPosition(0);
   Timer1->SetEnabled(true);

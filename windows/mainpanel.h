@@ -108,6 +108,7 @@ class TMainWindow : public TForm {
   // Refuses a page size the pipeline cannot make, then gives the blank page and the preview
   // image that size.
   void SizePage();
+  void TakeEditorText();
   void LoadTextFile(const AnsiString& fileName);
   void SetPageSize(int width, int height);
   // Back to idle: the timer off, the commands back, the progress bar hidden.

@@ -23,49 +23,30 @@ namespace {
 QString ToWidget(const AnsiString& text) { return pw::cp932::ToUnicode(text); }
 AnsiString FromWidget(const QString& text) { return pw::cp932::FromUnicode(text); }
 
-// The text with each CR LF, lone CR and lone LF replaced by lineBreak; a lead byte takes the
-// byte after it, whatever that byte is.
-std::string ReplaceLineBreaks(std::string_view bytes, std::string_view lineBreak) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 16);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (pw::cp932::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < bytes.size()) {
-      out += c;
-      out += bytes[++i];
-    } else if (c == '\r' || c == '\n') {
-      out += lineBreak;
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string SystemErrorText() { return std::strerror(errno); }
 
 // The whole file, read while holding a shared lock, so that a writer holding the lock
-// keeps us out.
+// keeps us out. Only a regular file is read: a pipe, a device or a socket could block the
+// open or never end, so it is opened without waiting and refused by what the open gave.
 std::string ReadWholeFile(const AnsiString& fileName) {
   const std::string path = SystemFileName(fileName);
   auto fail = [&](const char* what) {
     return EFOpenError(
         Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), SystemErrorText().c_str()));
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw fail("open");
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) throw fail("open");
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw fail("open");
-  if (S_ISDIR(info.st_mode)) {
-    errno = EISDIR;
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     throw fail("open");
   }
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) throw fail("open");
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
@@ -166,12 +147,17 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPlainTextE
 
 QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(QtWidget(*this)); }
 
+// One conversion of the widget's plain text, its "\n" and any CR or LF the bytes hold made
+// CR LF on the way.
 AnsiString TMemo::Text() const {
-  return ReplaceLineBreaks(FromWidget(Editor()->toPlainText()), "\r\n");
+  const QString text = Editor()->toPlainText();
+  pw::cp932::Encoder encoder(true, static_cast<std::size_t>(text.size()) * 2);
+  encoder.Append(text);
+  return encoder.Take();
 }
 
 void TMemo::SetText(const AnsiString& text) {
-  Editor()->setPlainText(ToWidget(ReplaceLineBreaks(text, "\n")));
+  Editor()->setPlainText(pw::cp932::ToUnicodeLines(text));
 }
 
 void TMemo::Clear() { Editor()->clear(); }
@@ -181,7 +167,9 @@ void TMemo::CutToClipboard() { Editor()->cut(); }
 void TMemo::PasteFromClipboard() { Editor()->paste(); }
 
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
-  memo_.SetText(ReadWholeFile(fileName));
+  // The file's bytes are gone before the editor takes its copy of the text.
+  const QString text = pw::cp932::ToUnicodeLines(ReadWholeFile(fileName));
+  memo_.Editor()->setPlainText(text);
 }
 
 // ---- TStringList
@@ -202,7 +190,10 @@ void TStringList::LoadFromFile(const AnsiString& fileName) {
 }
 
 AnsiString TStringList::Text() const {
+  std::size_t size = 0;
+  for (const AnsiString& line : lines_) size += line.size() + 2;
   AnsiString text;
-  for (const AnsiString& line : lines_) text += line + "\r\n";
+  text.reserve(size);
+  for (const AnsiString& line : lines_) text.append(line).append("\r\n");
   return text;
 }

@@ -99,7 +99,8 @@ class TMemoLines {
   // Reads the whole file, opened for reading while others may not lock it for writing;
   // its bytes are kept as they are but for the line breaks: a CR, a CR LF and a lone LF
   // each become CR LF, and a lead byte always takes the byte after it. A file that cannot
-  // be opened or read raises EFOpenError naming it, and the text stays as it was.
+  // be opened or read, or is no regular file (a folder, a pipe, a device, a socket), raises
+  // EFOpenError naming it without waiting for it, and the text stays as it was.
   void LoadFromFile(const AnsiString& fileName);
 
  private:

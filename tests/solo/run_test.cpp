@@ -1,6 +1,8 @@
 // The conversion run: the text file read at Start, the pages each tick writes with the
 // settings the controls hold at that moment, their names, quality and date, the progress, and
 // the ways a run ends early.
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <cmath>
@@ -232,9 +234,13 @@ TEST_F(SoloRun, SizeErrorOnTheFirstPageLeavesEverythingAtItsStart) {
   EXPECT_TRUE(AllWhite(Display(), Display().rect()));
 }
 
-TEST_F(SoloRun, TextFileThatCannotBeReadIsReportedNamingItAndNothingStarts) {
+TEST_F(SoloRun, TextFileThatCannotBeReadOrIsNoRegularFileIsReportedNamingItAndNothingStarts) {
   window->pagenumber = 7;
-  for (const std::string& path : {Path("missing.txt"), dir.path().toStdString()}) {
+  // A pipe with no writer and a device that never ends fail at once, as a missing file does.
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path :
+       {Path("missing.txt"), dir.path().toStdString(), fifo, std::string("/dev/zero")}) {
     window->Edit1->SetText(path);
     UserClick(window->Button1);
     ASSERT_FALSE(dialogs.Errors().empty());
@@ -246,7 +252,7 @@ TEST_F(SoloRun, TextFileThatCannotBeReadIsReportedNamingItAndNothingStarts) {
     EXPECT_TRUE(window->resttext.IsEmpty());
     EXPECT_EQ(window->pagenumber, 1);
   }
-  EXPECT_EQ(dialogs.Errors().size(), 2u);
+  EXPECT_EQ(dialogs.Errors().size(), 4u);
   RunFor(30);
   EXPECT_TRUE(PageFiles().isEmpty());
 }

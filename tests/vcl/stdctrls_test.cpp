@@ -2,12 +2,16 @@
 // a file.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <cstring>
 #include <fstream>
 #include <unistd.h>
 
@@ -143,6 +147,33 @@ TEST_F(MemoTest, FailedLoadRaisesNamingTheFileAndKeepsTheText) {
     }
     EXPECT_EQ(memo->Text(), "kept");
   }
+}
+
+// A pipe with no writer would block the open, a device would be read without end, and a
+// socket cannot be opened: each fails at once, in the memo and in the string list alike.
+TEST_F(MemoTest, WhatIsNoRegularFileFailsAtOnce) {
+  const std::string fifo = dir.filePath("fifo").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socketPath = dir.filePath("socket").toStdString();
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  memo->SetText("kept");
+  for (const std::string& path : {fifo, std::string("/dev/zero"), socketPath}) {
+    try {
+      memo->Lines.LoadFromFile(path);
+      ADD_FAILURE() << path << " loaded";
+    } catch (const EFOpenError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    TStringList lines;
+    EXPECT_THROW(lines.LoadFromFile(path), EFOpenError) << path;
+    EXPECT_EQ(memo->Text(), "kept");
+  }
+  ::close(sock);
 }
 
 TEST_F(MemoTest, AFileLockedForWritingElsewhereIsNotRead) {

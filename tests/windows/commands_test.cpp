@@ -1,6 +1,8 @@
 // The main window's commands, each with its dialog confirmed, cancelled and failing: text
 // files, dropped files, backgrounds, sizes, the page font, the folder chooser, the editor
 // commands and their shortcuts.
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,12 +55,28 @@ TEST_F(Commands, DroppedFilesLoadTheFirstOnlyWithoutAPreview) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(Commands, DroppedFolderOrTooLongNameEmptiesTheEditorWithAMessage) {
+TEST_F(Commands, OpenTextfileOfAPipeOrADeviceFailsAtOnceWithAMessage) {
+  // Neither may block the window: a pipe with no writer, a device that never ends.
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo, std::string("/dev/zero")}) {
+    window->Notebook->SetText("before");
+    dialogs.OpenFile(file);
+    EXPECT_TRUE(Previews([&] { EXPECT_TRUE(UserChoose(window->OpenTextfile1)); }));
+    EXPECT_EQ(window->Notebook->Text(), "") << file;
+  }
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>(2, "TextFile read Error."));
+}
+
+TEST_F(Commands, DroppedFolderPipeDeviceOrTooLongNameEmptiesTheEditorWithAMessage) {
   // A file whose full name is 255 characters: it arrives cut to 254 and is not found.
   const std::string prefix = dir.path().toStdString() + "/";
   const std::string longName = WriteFile(std::string(255 - prefix.size(), 'n'), "text");
   ASSERT_EQ(longName.size(), 255u);
-  for (const std::string& dropped : {dir.path().toStdString(), longName}) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& dropped :
+       {dir.path().toStdString(), longName, fifo, std::string("/dev/zero")}) {
     window->Notebook->SetText("before");
     window->PreviewButtonClick(window);
     const QImage before = Preview();
@@ -66,7 +84,7 @@ TEST_F(Commands, DroppedFolderOrTooLongNameEmptiesTheEditorWithAMessage) {
     EXPECT_EQ(window->Notebook->Text(), "") << dropped;
     EXPECT_EQ(Preview(), before) << "the preview still shows the page it showed";
   }
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>(2, "TextFile read Error."));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>(4, "TextFile read Error."));
 }
 
 TEST_F(Commands, FileDroppedDuringARunReplacesTheTextButNotTheRun) {
