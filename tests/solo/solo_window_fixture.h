@@ -24,17 +24,17 @@ namespace pw::test {
 // Replaces the box's text as the user does: select all, then type.
 inline void UserType(TEdit* edit, const QString& text) {
   edit->SetFocus();
-  edit->LineEdit()->selectAll();
-  if (text.isEmpty()) PressKey(edit->LineEdit(), Qt::Key_Delete);
-  else Type(edit->LineEdit(), text);
+  QtLineEdit(*edit)->selectAll();
+  if (text.isEmpty()) PressKey(QtLineEdit(*edit), Qt::Key_Delete);
+  else Type(QtLineEdit(*edit), text);
 }
 
 // Replaces the box's whole text at once, as a paste over a selection of all of it does.
 inline void UserPaste(TEdit* edit, const QString& text) {
   edit->SetFocus();
-  edit->LineEdit()->selectAll();
-  if (text.isEmpty()) edit->LineEdit()->del();
-  else edit->LineEdit()->insert(text);
+  QtLineEdit(*edit)->selectAll();
+  if (text.isEmpty()) QtLineEdit(*edit)->del();
+  else QtLineEdit(*edit)->insert(text);
 }
 
 inline void UserClick(TSpeedButton* button) {

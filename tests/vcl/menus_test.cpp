@@ -70,8 +70,8 @@ TEST_F(MenuTest, ChoosingAnItemRunsItsHandler) {
 TEST_F(MenuTest, ShortcutRunsTheItemInsteadOfReachingTheFocusedField) {
   QGuiApplication::clipboard()->setText("clip");
   field->SetText("dir");
-  pw::test::PressCtrl(field->LineEdit(), 'V');
-  pw::test::PressCtrl(field->LineEdit(), 'O');
+  pw::test::PressCtrl(QtLineEdit(*field), 'V');
+  pw::test::PressCtrl(QtLineEdit(*field), 'O');
   EXPECT_EQ(clicks, (std::vector<AnsiString>{"Paste", "Open"}));
   EXPECT_EQ(field->Text(), "dir");
 }
@@ -81,11 +81,11 @@ TEST_F(MenuTest, ItemUnderADisabledMenuDoesNothingAndTheKeyReachesTheField) {
   edit->SetEnabled(false);
   EXPECT_FALSE(paste->Reachable());
   EXPECT_FALSE(QtMenuBar(*menu)->actions().at(1)->isEnabled());
-  pw::test::PressCtrl(field->LineEdit(), 'V');
+  pw::test::PressCtrl(QtLineEdit(*field), 'V');
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(field->Text(), "clip");
   edit->SetEnabled(true);
-  pw::test::PressCtrl(field->LineEdit(), 'V');
+  pw::test::PressCtrl(QtLineEdit(*field), 'V');
   EXPECT_EQ(clicks, std::vector<AnsiString>{"Paste"});
 }
 
@@ -119,7 +119,7 @@ TEST_F(MenuKeysTest, F10SelectsTheBarAndTheArrowsAndEnterRunAnItem) {
   KeyStroke(Qt::Key_Return);
   EXPECT_EQ(clicks, std::vector<AnsiString>{"PSP"});
   EXPECT_EQ(OpenMenu(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_EQ(QApplication::focusWidget(), QtLineEdit(*field));
 }
 
 TEST_F(MenuKeysTest, ALoneAltSelectsTheBarAndAgainLeavesIt) {
@@ -131,7 +131,7 @@ TEST_F(MenuKeysTest, ALoneAltSelectsTheBarAndAgainLeavesIt) {
   EXPECT_EQ(OpenMenu(), nullptr);
   EXPECT_TRUE(BarSelected());
   LoneAlt();
-  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_EQ(QApplication::focusWidget(), QtLineEdit(*field));
   EXPECT_TRUE(clicks.empty());
 }
 
@@ -143,13 +143,13 @@ TEST_F(MenuKeysTest, AltWithAnotherKeyOrEscapeLeavesOrNeverSelects) {
   KeyStroke(Qt::Key_F10);
   ASSERT_TRUE(BarSelected());
   KeyStroke(Qt::Key_Escape);
-  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_EQ(QApplication::focusWidget(), QtLineEdit(*field));
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(MenuTest, KeysWithoutAShortcutReachTheField) {
-  pw::test::Type(field->LineEdit(), "o");
-  pw::test::PressKey(field->LineEdit(), 'O', Qt::ControlModifier | Qt::ShiftModifier);
+  pw::test::Type(QtLineEdit(*field), "o");
+  pw::test::PressKey(QtLineEdit(*field), 'O', Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(field->Text(), "o");
 }

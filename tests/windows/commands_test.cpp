@@ -236,13 +236,13 @@ class EditorCommands : public MainWindowTest {
  protected:
   EditorCommands() {
     window->Notebook->SetText("one two");
-    QTextCursor cursor = window->Notebook->Editor()->textCursor();
+    QTextCursor cursor = QtEditor(*window->Notebook)->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
-    window->Notebook->Editor()->setTextCursor(cursor);
+    QtEditor(*window->Notebook)->setTextCursor(cursor);
     window->EditOutputDir->SetText("folder");
-    window->EditOutputDir->LineEdit()->selectAll();
-    field = window->EditOutputDir->LineEdit();
+    QtLineEdit(*window->EditOutputDir)->selectAll();
+    field = QtLineEdit(*window->EditOutputDir);
   }
   QLineEdit* field;
 };

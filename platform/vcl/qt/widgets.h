@@ -12,15 +12,19 @@
 class QAction;
 class QFrame;
 class QGroupBox;
+class QLineEdit;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QScrollArea;
 class QSlider;
 class TControl;
+class TEdit;
 class TForm;
 class TGroupBox;
 class TMainMenu;
+class TMemo;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBox;
@@ -51,6 +55,8 @@ QWidget* QtWidget(const TControl& control);
 // Where the widgets of the control's children go.
 QWidget* QtClientWidget(const TWinControl& control);
 QScrollArea* QtScrollArea(const TScrollBox& box);
+QLineEdit* QtLineEdit(const TEdit& edit);
+QPlainTextEdit* QtEditor(const TMemo& memo);
 QSlider* QtSlider(const TTrackBar& bar);
 QGroupBox* QtBox(const TGroupBox& box);
 pw::vcl::RadioWidget* QtButton(const TRadioButton& button);
