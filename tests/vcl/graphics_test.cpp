@@ -141,6 +141,51 @@ TEST(Canvas, FillRectExcludesRightAndBottomEdges) {
   EXPECT_EQ(InkBounds(QtImage(bitmap), QtImage(bitmap).rect()), QtImage(bitmap).rect());
 }
 
+TEST(Canvas, PolygonOutlinesInThePenAndFillsWithTheBrush) {
+  TBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  TCanvas& canvas = *bitmap.Canvas();
+  int changes = 0;
+  canvas.OnChange = [&] { ++changes; };
+  canvas.Pen.Color = RGB(255, 0, 0);
+  canvas.Brush.Color = RGB(0, 0, 255);
+  canvas.Polygon({{2, 2}, {7, 2}, {7, 7}, {2, 7}});
+  const QImage& image = QtImage(bitmap);
+  EXPECT_EQ(InkBounds(image, image.rect()), QRect(2, 2, 6, 6));
+  for (const QPoint& edge : {QPoint(2, 2), QPoint(7, 2), QPoint(7, 7), QPoint(2, 5)})
+    EXPECT_EQ(image.pixel(edge), qRgb(255, 0, 0)) << edge.x() << "," << edge.y();
+  EXPECT_EQ(image.pixel(4, 4), qRgb(0, 0, 255));
+  canvas.Brush.Style = bsClear;
+  canvas.Pen.Color = clBlack;
+  canvas.Polygon({{0, 0}, {9, 0}, {9, 9}, {0, 9}});
+  EXPECT_EQ(image.pixel(0, 9), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(4, 4), qRgb(0, 0, 255));  // a clear brush leaves the inside
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(Canvas, PolylineLeavesTheLinesOpen) {
+  TBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Pen.Color = clBlack;
+  canvas.Polyline({{1, 1}, {8, 1}, {8, 8}});
+  const QImage& image = QtImage(bitmap);
+  EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(8, 8), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(4, 4), qRgb(255, 255, 255));  // no line back to the start
+  EXPECT_EQ(InkBounds(image, QRect(0, 2, 8, 8)), QRect());
+}
+
+TEST(Icon, StockPicturesAreSixteenPixelsWithTransparentParts) {
+  for (TStockIcon which : {siFolderOpen, siFileOpen}) {
+    const TIcon icon(which);
+    ASSERT_EQ(QtImage(icon).size(), QSize(16, 16)) << which;
+    EXPECT_EQ(icon.Width(), 16);
+    EXPECT_TRUE(QtImage(icon).hasAlphaChannel()) << which;
+    EXPECT_EQ(qAlpha(QtImage(icon).pixel(0, 0)), 0) << which;
+  }
+}
+
 TEST(Bitmap, NewAreaIsWhiteAndContentKept) {
   TBitmap bitmap;
   bitmap.SetSize(4, 4);
