@@ -12,9 +12,11 @@ class TWinControl;
 class TForm;
 
 class TControl : public TComponent {
- public:
-  // The control owns the widget its handle stands for.
+ protected:
+  // Made by the stand-in's own controls; the control owns the widget its handle stands for.
   TControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget);
+
+ public:
   ~TControl() override;
 
   // The handle of the control's widget; only the stand-in looks inside.
@@ -59,8 +61,10 @@ class TControl : public TComponent {
 
 // A control that holds other controls, takes the focus and receives window messages.
 class TWinControl : public TControl {
- public:
+ protected:
   TWinControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget);
+
+ public:
   ~TWinControl() override;
 
   HWND Handle() const { return WidgetHandle(); }
