@@ -22,17 +22,11 @@ int WriteAll(int descriptor, const unsigned char* bytes, std::size_t size) {
   return 0;
 }
 
-// Some file systems report a full disk only when the data is synced or the file closed.
-// A file that cannot be synced at all (a device) has nothing to report there.
-int SyncAndClose(int descriptor) {
-  int error = ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
-  if (::close(descriptor) != 0 && error == 0) error = errno;
-  return error;
-}
-
+// A network file system may report a full disk only when the file is closed. The data is not
+// synced to the disk: once per page, that would cost more than the page itself on a slow disk.
 int WriteAndClose(int descriptor, const void* bytes, std::size_t size) {
   const int written = WriteAll(descriptor, static_cast<const unsigned char*>(bytes), size);
-  const int closed = SyncAndClose(descriptor);
+  const int closed = ::close(descriptor) != 0 ? errno : 0;
   return written != 0 ? written : closed;
 }
 

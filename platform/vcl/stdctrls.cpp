@@ -1,6 +1,5 @@
 #include "vcl/stdctrls.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <cstring>
 
 #include "cp932.h"
+#include "regular_file.h"
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 
@@ -27,14 +27,14 @@ std::string SystemErrorText() { return std::strerror(errno); }
 
 // The whole file, read while holding a shared lock, so that a writer holding the lock
 // keeps us out. Only a regular file is read: a pipe, a device or a socket could block the
-// open or never end, so it is opened without waiting and refused by what the open gave.
+// open or never end.
 std::string ReadWholeFile(const AnsiString& fileName) {
   const std::string path = SystemFileName(fileName);
   auto fail = [&](const char* what) {
     return EFOpenError(
         Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), SystemErrorText().c_str()));
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = pw::OpenRegularFile(path);
   if (fd < 0) throw fail("open");
   struct Closer {
     int fd;
@@ -42,10 +42,6 @@ std::string ReadWholeFile(const AnsiString& fileName) {
   } closer{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw fail("open");
-  if (!S_ISREG(info.st_mode)) {
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    throw fail("open");
-  }
   if (::flock(fd, LOCK_SH | LOCK_NB) != 0) throw fail("open");
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
