@@ -12,8 +12,8 @@
 class QAction;
 class QFrame;
 class QGroupBox;
-class QLineEdit;
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
