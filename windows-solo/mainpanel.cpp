@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
-#include "drop_routing.h"
-#include "folder_chooser.h"
-#include "jpeg.h"
-#include "page_files.h"
-#include "page_layout.h"
-#include "page_presets.h"
-#include "run_report.h"
-#include "window_look.h"
+#include "windows/drop_routing.h"
+#include "windows/folder_chooser.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
+#include "windows/page_presets.h"
+#include "windows/run_report.h"
+#include "vcl/jpeg.h"
+#include "windows/window_look.h"
+#include "windows/drop_routing.h"
+#include "windows/folder_chooser.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
+#include "windows/run_report.h"
+#include "windows/window_look.h"
 
 TForm1* Form1 = nullptr;
 
@@ -21,7 +27,7 @@ TEdit* NewEdit(TForm* form, int left, int top, int width, const AnsiString& text
   return edit;
 }
 
-TSpeedButton* NewSpeedButton(TForm* form, int top, const QImage& glyph) {
+TSpeedButton* NewSpeedButton(TForm* form, int top, const TGraphic& glyph) {
   auto* button = NewControl<TSpeedButton>(form, form, 352, top, 23, 22);
   button->SetGlyph(glyph);
   return button;

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "buttons.h"
-#include "comctrls.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "forms.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
-#include "rest_text.h"
-#include "stdctrls.h"
-#include "trackbar.h"
+#include "vcl/buttons.h"
+#include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/radiobutton.h"
+#include "vcl/radiogroup.h"
+#include "windows/rest_text.h"
+#include "vcl/stdctrls.h"
+#include "vcl/trackbar.h"
 
 class TForm1 : public TForm {
  public:

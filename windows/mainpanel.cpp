@@ -2,7 +2,7 @@
 
 #include "drop_routing.h"
 #include "folder_chooser.h"
-#include "jpeg.h"
+#include "vcl/jpeg.h"
 #include "page_files.h"
 #include "page_layout.h"
 #include "page_presets.h"

@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "buttons.h"
-#include "comctrls.h"
+#include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include "conf_easy.h"
 #include "conf_full.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "forms.h"
-#include "menus.h"
 #include "page_presets.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/menus.h"
 #include "rest_text.h"
 #include "run_report.h"
-#include "stdctrls.h"
+#include "vcl/stdctrls.h"
 #include "version.h"
 
 class TMainWindow : public TForm {

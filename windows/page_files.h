@@ -2,8 +2,8 @@
 // a JPEG file dated with the run's start time, and the name of each page's file.
 #pragma once
 
-#include "graphics.h"
-#include "jpeg.h"
+#include "vcl/graphics.h"
+#include "vcl/jpeg.h"
 
 // Refuses a page side below 1 or above the largest page side with an EInvalidGraphic that
 // says so.

@@ -2,8 +2,8 @@
 // remaining text until the page is full or the text is used up.
 #pragma once
 
-#include "graphics.h"
 #include "page_presets.h"
+#include "vcl/graphics.h"
 #include "rest_text.h"
 
 // The page size and margins the layout works within, all in pixels.

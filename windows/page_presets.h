@@ -1,7 +1,7 @@
 // The page sizes the windows offer by name: the PSP screen, and QVGA lying and upright.
 #pragma once
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 struct PagePreset {
   const char* name;

@@ -9,17 +9,19 @@
 #include <QPushButton>
 #include <string>
 
-#include "mainpanel.h"
 #include "page_helpers.h"
 #include "test_folder.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
 #include "vcl/scripted_dialogs.h"
+#include "windows/mainpanel.h"
 
 namespace pw::test {
 
 // The user chooses the menu item; false when its menu cannot be reached.
 inline bool UserChoose(TMenuItem* item) {
   if (!item->Reachable()) return false;
-  item->Action()->trigger();
+  QtAction(*item)->trigger();
   return true;
 }
 
@@ -50,7 +52,7 @@ class MainWindowTest : public testing::Test, protected TestFolder<std::string> {
     return window->pagenumber == window->pagestart;
   }
 
-  QImage Preview() const { return window->mainscreen->Picture.Bitmap()->Image(); }
+  QImage Preview() const { return QtImage(*window->mainscreen->Picture.Bitmap()); }
 
   vcl::ScriptedDialogs dialogs;  // before the window, which shows its dialogs through it
   TMainWindow* window = new TMainWindow(nullptr);

@@ -9,8 +9,9 @@
 #include "image_ink.h"
 #include "jpeg_codec.h"
 #include "jpeg_markers.h"
-#include "page_files.h"
-#include "page_layout.h"
+#include "vcl/qt/pixels.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
     TBitmap page = Blank(c.width, c.height);
     TPicture picture;
     DrawBackground(picture, page, &red, c.width, c.height);
-    const QImage& image = picture.Bitmap()->Image();
+    const QImage& image = QtImage(*picture.Bitmap());
     ASSERT_EQ(image.size(), QSize(c.width, c.height));
     EXPECT_EQ(image.pixel(c.red.right(), c.red.bottom()), qRgb(255, 0, 0));
     if (c.height > c.red.height()) {
@@ -54,7 +55,7 @@ TEST(DrawBackground, StartsFromTheBlankPageEveryTime) {
   picture.Bitmap()->Canvas()->Brush.Color = clBlack;
   picture.Bitmap()->Canvas()->FillRect({0, 0, 40, 30});
   DrawBackground(picture, page, nullptr, 40, 30);
-  EXPECT_EQ(InkBounds(picture.Bitmap()->Image(), QRect(0, 0, 40, 30), Dark), QRect());
+  EXPECT_EQ(InkBounds(QtImage(*picture.Bitmap()), QRect(0, 0, 40, 30), Dark), QRect());
   EXPECT_EQ(picture.Bitmap()->Canvas()->Brush.Style, bsSolid);
   EXPECT_EQ(picture.Bitmap()->Canvas()->Brush.Color, clWhite);
 }
@@ -78,7 +79,7 @@ TEST(RealPage, HeaderAndTextLieWhereTheMetricsSay) {
   DrawBackground(picture, page, nullptr, 480, 272);
   RestText rest(pw::cp932::FromUnicode("AB\r\nあ"));
   RenderPage(rest, 1, *picture.Bitmap()->Canvas(), PageGeometry{}, nullptr);
-  const QImage& image = picture.Bitmap()->Image();
+  const QImage& image = QtImage(*picture.Bitmap());
 
   // The header "Page     1": 10 half-width characters of 11 pixels at (2, 2); the word and
   // the digit are inked, the blanks between them are not.
