@@ -4,8 +4,9 @@
 
 #include <QPlainTextEdit>
 
-#include "mainpanel.h"
 #include "sjis_text.h"
+#include "vcl/qt/widgets.h"
+#include "windows/mainpanel.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ BENCHMARK(BM_EditorText)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_QtPlainText(benchmark::State& state) {
   WindowWithText fixture(state);
   for (auto _ : state)
-    benchmark::DoNotOptimize(fixture.window->Notebook->Editor()->toPlainText());
+    benchmark::DoNotOptimize(QtEditor(*fixture.window->Notebook)->toPlainText());
 }
 BENCHMARK(BM_QtPlainText)->Arg(20)->Unit(benchmark::kMillisecond);
 

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "mainpanel.h"
-#include "scripted_dialogs.h"
 #include "sjis_text.h"
+#include "vcl/scripted_dialogs.h"
+#include "windows/mainpanel.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "jpeg.h"
-#include "page_files.h"
-#include "page_layout.h"
+#include "vcl/jpeg.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include <cstdlib>
 
 #include "jpeg_codec.h"
+#include "page_bounds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     const QImage image = pw::DecodeJpeg(data, size);
     if (image.isNull() || image.format() != QImage::Format_RGB888 ||
-        image.width() > pw::kMaxDecodedSide || image.height() > pw::kMaxDecodedSide)
+        image.width() > pw::kMaxPageSide || image.height() > pw::kMaxPageSide)
       std::abort();
   } catch (const pw::JpegError&) {
   }

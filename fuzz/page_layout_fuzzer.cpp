@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "page_files.h"
-#include "page_layout.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

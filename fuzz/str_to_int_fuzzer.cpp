@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 namespace {
 

@@ -141,7 +141,7 @@ void CmykToRgb(const JSAMPLE* cmyk, unsigned char* rgb, JDIMENSION width, bool i
   }
 }
 
-// Decodes the top-left part of the picture a page can show, at most kMaxDecodedSide square;
+// Decodes the top-left part of the picture a page can show, at most kMaxPageSide square;
 // libjpeg's memory and the number of scans are bounded first. The image lives in the caller's
 // frame, so a jump out of libjpeg skips no destructor.
 bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
@@ -166,13 +166,13 @@ bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
   budget.readingScans = true;
   jpeg_start_decompress(&cinfo);
   budget.readingScans = false;
-  if (cinfo.output_width > static_cast<JDIMENSION>(kMaxDecodedSide)) {
-    JDIMENSION left = 0, width = kMaxDecodedSide;
+  if (cinfo.output_width > static_cast<JDIMENSION>(kMaxPageSide)) {
+    JDIMENSION left = 0, width = kMaxPageSide;
     jpeg_crop_scanline(&cinfo, &left, &width);
   }
-  const JDIMENSION rows = cinfo.output_height < static_cast<JDIMENSION>(kMaxDecodedSide)
+  const JDIMENSION rows = cinfo.output_height < static_cast<JDIMENSION>(kMaxPageSide)
                               ? cinfo.output_height
-                              : static_cast<JDIMENSION>(kMaxDecodedSide);
+                              : static_cast<JDIMENSION>(kMaxPageSide);
   *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows),
                   QImage::Format_RGB888);
   if (image->isNull()) Refuse(reinterpret_cast<j_common_ptr>(&cinfo), "out of memory");

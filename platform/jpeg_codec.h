@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "page_bounds.h"
+
 namespace pw {
 
 // Every libjpeg failure (corrupt, truncated or non-JPEG data, bad parameters) arrives as this.
@@ -25,11 +27,8 @@ struct JpegSettings {
 // The image is converted to 24-bit RGB first; its alpha, if any, is dropped.
 std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& settings);
 
-// No page is larger than this on a side, so no more of a picture than this is decoded.
-constexpr int kMaxDecodedSide = 8192;
-
 // Decodes a JPEG of any colour model libjpeg reads (grayscale, YCbCr, RGB, CMYK and YCCK)
-// into a 24-bit RGB image (QImage::Format_RGB888): its top-left part, at most kMaxDecodedSide
+// into a 24-bit RGB image (QImage::Format_RGB888): its top-left part, at most kMaxPageSide
 // on each side. Data that stops early, too many scans, or a file that would need more than
 // about 512 MB of decoder memory is refused with a JpegError.
 QImage DecodeJpeg(const unsigned char* data, std::size_t size);

@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
-#include "drop_routing.h"
-#include "folder_chooser.h"
-#include "jpeg.h"
-#include "page_files.h"
-#include "page_layout.h"
-#include "run_report.h"
-#include "window_look.h"
+#include "windows/drop_routing.h"
+#include "windows/folder_chooser.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
+#include "windows/page_presets.h"
+#include "windows/run_report.h"
+#include "vcl/jpeg.h"
+#include "windows/window_look.h"
+#include "windows/drop_routing.h"
+#include "windows/folder_chooser.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
+#include "windows/run_report.h"
+#include "windows/window_look.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-TEdit* NewEdit(TForm* form, int left, int top, int width, const char* text) {
+TEdit* NewEdit(TForm* form, int left, int top, int width, const AnsiString& text) {
   auto* edit = NewControl<TEdit>(form, form, left, top, width, 20);
   edit->SetText(text);
   return edit;
 }
 
-TSpeedButton* NewSpeedButton(TForm* form, int top, const QImage& glyph) {
+TSpeedButton* NewSpeedButton(TForm* form, int top, const TGraphic& glyph) {
   auto* button = NewControl<TSpeedButton>(form, form, 352, top, 23, 22);
   button->SetGlyph(glyph);
   return button;
@@ -68,7 +75,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Edit3 = NewEdit(this, 8, 104, 81, "book");
   Edit4 = NewEdit(this, 96, 104, 257, "");
   ScrollBox1 = NewControl<TScrollBox>(this, this, 8, 220, 484, 276);
-  mainscreen = NewControl<TImage>(this, ScrollBox1, 0, 0, 480, 272);
+  mainscreen = NewControl<TImage>(this, ScrollBox1, 0, 0, kPspPage.width, kPspPage.height);
   RadioGroup1 = NewControl<TRadioGroup>(this, this, 384, 32, 105, 97);
   RadioGroup1->SetCaption("Size");
   // The size buttons lie on the window itself, not in the group, and are its only radio
@@ -90,9 +97,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   RadioButton3->SetTabStop(false);
   for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
     button->OnClick = on(&TForm1::RadioButton1Click);
-  Edit8 = NewEdit(this, 400, 104, 33, "480");
+  Edit8 = NewEdit(this, 400, 104, 33, IntToStr(kPspPage.width));
   Edit8->SetEnabled(false);
-  Edit9 = NewEdit(this, 440, 104, 33, "272");
+  Edit9 = NewEdit(this, 440, 104, 33, IntToStr(kPspPage.height));
   Edit9->SetEnabled(false);
   ProgressBar1 = NewControl<TProgressBar>(this, this, 8, 200, 481, 9);
   ProgressBar1->SetRange(0, 100);
@@ -119,12 +126,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
   // The blank page, and a white page in the display until the first page is made.
   pagebitmap = std::make_unique<TBitmap>();
-  pagebitmap->SetSize(480, 272);
-  mainscreen->Picture.Assign(*pagebitmap);
-  TCanvas* canvas = mainscreen->Canvas();
-  canvas->Brush.Color = clWhite;
-  canvas->Brush.Style = bsSolid;
-  canvas->FillRect({0, 0, 480, 272});
+  DrawBackground(mainscreen->Picture, *pagebitmap, nullptr, kPspPage.width, kPspPage.height);
 }
 
 // The page font belongs to FontDialog1, which goes with the other components of the form.
@@ -159,11 +161,12 @@ void TForm1::RadioButton1Click(TObject*) {
     Edit9->SetEnabled(true);
     return;
   }
-  const bool upright = RadioButton2->Checked();
+  // QVGA is the upright one.
+  const PagePreset& preset = RadioButton2->Checked() ? kQvgaUprightPage : kPspPage;
   Edit8->SetEnabled(false);
-  Edit8->SetText(upright ? "240" : "480");
+  Edit8->SetText(IntToStr(preset.width));
   Edit9->SetEnabled(false);
-  Edit9->SetText(upright ? "320" : "272");
+  Edit9->SetText(IntToStr(preset.height));
 }
 
 // The box and the bar follow each other; the bar's position is the quality of the pages.
@@ -212,9 +215,6 @@ void TForm1::Timer1Timer(TObject*) {
     return;
   }
   try {
-    CheckPageSize(width, height);
-    pagebitmap->SetSize(width, height);
-    mainscreen->SetBounds(mainscreen->Left(), mainscreen->Top(), width, height);
     DrawBackgroundFromFile(Edit2->Text(), width, height);
     if (!RenderPageFromEdits(resttext, pagenumber)) return;
     SaveJpeg(OutputFileName(Edit4->Text(), Edit3->Text(), pagenumber));
@@ -241,6 +241,7 @@ void TForm1::StopRun(const AnsiString& message) {
 
 void TForm1::DrawBackgroundFromFile(const AnsiString& path, int width, int height) {
   ::DrawBackground(mainscreen->Picture, *pagebitmap, nullptr, width, height);
+  mainscreen->SetBounds(mainscreen->Left(), mainscreen->Top(), width, height);
   // Decoded anew for every page, so that a change of the file reaches the next page.
   if (path.empty()) return;
   TJPEGImage jpeg;

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "buttons.h"
-#include "comctrls.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "forms.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
-#include "rest_text.h"
-#include "stdctrls.h"
-#include "trackbar.h"
+#include "vcl/buttons.h"
+#include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/radiobutton.h"
+#include "vcl/radiogroup.h"
+#include "windows/rest_text.h"
+#include "vcl/stdctrls.h"
+#include "vcl/trackbar.h"
 
 class TForm1 : public TForm {
  public:
@@ -73,7 +73,8 @@ class TForm1 : public TForm {
   void TrackBar1Change(TObject* Sender);
   void EditJCompChange(TObject* Sender);
 
-  // A fresh white page on mainscreen with the JPEG file at path drawn at its top-left.
+  // A fresh white page on mainscreen, which takes its size, with the JPEG file at path drawn
+  // at its top-left; a page size out of range is refused first.
   void DrawBackgroundFromFile(const AnsiString& path, int width, int height);
   // The page on mainscreen as a JPEG file of the track bar's quality, dated starttime.
   void SaveJpeg(const AnsiString& fileName);

@@ -1,5 +1,9 @@
 #include "conf_easy.h"
 
+#include <algorithm>
+
+#include "page_presets.h"
+
 TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Configuration - Easy mode");
   SetBorderStyle(bsDialog);
@@ -14,8 +18,7 @@ TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
 
   RadioGroup1 = NewControl<TRadioGroup>(this, this, 16, 16, 201, 89);
   RadioGroup1->SetCaption("Output Image Size");
-  for (const char* item : {"PSP (480x272)", "QVGA (320x240)", "QVGA (240x320)"})
-    RadioGroup1->Items.Add(item);
+  for (const PagePreset& preset : kPagePresets) RadioGroup1->Items.Add(PresetCaption(preset));
   RadioGroup1->SetItemIndex(0);
   RadioGroup1->OnClick = NotifyEvent(this, &TConfigEasy::RadioGroup1Click);
 
@@ -34,36 +37,21 @@ TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TConfigEasy::FormActivate(TObject*) {
-  if (imagewidth == 320 && imageheight == 240) {
-    RadioGroup1->SetItemIndex(1);
-  } else if (imagewidth == 240 && imageheight == 320) {
-    RadioGroup1->SetItemIndex(2);
-  } else {
-    // A size that is no preset becomes the first one.
-    RadioGroup1->SetItemIndex(0);
-    imagewidth = 480;
-    imageheight = 272;
-  }
+  // A size that is no preset becomes the first one.
+  const int preset = std::max(PresetIndex(imagewidth, imageheight), 0);
+  RadioGroup1->SetItemIndex(preset);
+  imagewidth = kPagePresets[preset].width;
+  imageheight = kPagePresets[preset].height;
   // The compression level starts in the middle at every showing, whatever quality came in.
   RadioGroup2->SetItemIndex(1);
   jpegquality = 80;
 }
 
 void TConfigEasy::RadioGroup1Click(TObject*) {
-  switch (RadioGroup1->ItemIndex()) {
-    case 1:
-      imagewidth = 320;
-      imageheight = 240;
-      break;
-    case 2:
-      imagewidth = 240;
-      imageheight = 320;
-      break;
-    default:
-      imagewidth = 480;
-      imageheight = 272;
-      break;
-  }
+  // No item selected counts as the first.
+  const PagePreset& preset = kPagePresets[std::max(RadioGroup1->ItemIndex(), 0)];
+  imagewidth = preset.width;
+  imageheight = preset.height;
 }
 
 void TConfigEasy::RadioGroup2Click(TObject*) {

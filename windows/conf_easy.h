@@ -4,10 +4,10 @@
 #pragma once
 
 #include "dialog_buttons.h"
-#include "extctrls.h"
-#include "forms.h"
-#include "radiogroup.h"
-#include "stdctrls.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/radiogroup.h"
+#include "vcl/stdctrls.h"
 
 class TConfigEasy : public TForm {
  public:

@@ -1,7 +1,10 @@
 #include "conf_full.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
+
+#include "page_presets.h"
 
 namespace {
 
@@ -12,15 +15,8 @@ TGroupBox* NewGroup(TForm* form, const char* caption, int left, int top, int wid
   return group;
 }
 
-TLabel* NewLabel(TForm* form, TWinControl* parent, const char* caption, int left, int top,
-                 int width, int height) {
-  auto* label = NewControl<TLabel>(form, parent, left, top, width, height);
-  label->SetCaption(caption);
-  return label;
-}
-
 // An edit box with its first text and its change handler.
-TEdit* NewEdit(TForm* form, TWinControl* parent, const char* text, int left, int top, int width,
+TEdit* NewEdit(TForm* form, TWinControl* parent, const AnsiString& text, int left, int top, int width,
                int height, TNotifyEvent onChange) {
   auto* edit = NewControl<TEdit>(form, parent, left, top, width, height);
   edit->SetText(text);
@@ -28,11 +24,24 @@ TEdit* NewEdit(TForm* form, TWinControl* parent, const char* text, int left, int
   return edit;
 }
 
-TRadioButton* NewRadio(TForm* form, TWinControl* parent, const char* caption, int left,
+TRadioButton* NewRadio(TForm* form, TWinControl* parent, const AnsiString& caption, int left,
                        int top, int width, int height) {
   auto* button = NewControl<TRadioButton>(form, parent, left, top, width, height);
   button->SetCaption(caption);
   return button;
+}
+
+// The three preset buttons, in the order of kPagePresets.
+std::array<TRadioButton*, 3> PresetButtons(const TConfigFull& dialog) {
+  return {dialog.RadioButton1, dialog.RadioButton2, dialog.RadioButton3};
+}
+
+// The size boxes take typing only while Custom is selected.
+void OfferSizeBoxes(TEdit& width, TEdit& height, bool editable) {
+  for (TEdit* box : {&width, &height}) {
+    box->SetEnabled(editable);
+    box->SetReadOnly(!editable);
+  }
 }
 
 // Puts the controls, which share one parent, first in its tab order, in the order given.
@@ -69,19 +78,20 @@ TConfigFull::TConfigFull(TComponent* AOwner) : TForm(AOwner) {
   NewOkCancelButtons(this, 316, OKBtn, CancelBtn);
 
   GroupBox1 = NewGroup(this, "Output Image Size", 16, 16, 281, 97);
-  RadioButton1 = NewRadio(this, GroupBox1, "PSP (480x272)", 16, 16, 105, 17);
-  RadioButton2 = NewRadio(this, GroupBox1, "QVGA (320x240)", 16, 32, 105, 17);
-  RadioButton3 = NewRadio(this, GroupBox1, "QVGA (240x320)", 16, 48, 105, 17);
+  RadioButton1 = NewRadio(this, GroupBox1, PresetCaption(kPagePresets[0]), 16, 16, 105, 17);
+  RadioButton2 = NewRadio(this, GroupBox1, PresetCaption(kPagePresets[1]), 16, 32, 105, 17);
+  RadioButton3 = NewRadio(this, GroupBox1, PresetCaption(kPagePresets[2]), 16, 48, 105, 17);
   RadioButtonCustom = NewRadio(this, GroupBox1, "Custom", 16, 64, 89, 17);
   RadioButton1->SetChecked(true);
   for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButtonCustom})
     button->OnClick = on(&TConfigFull::RadioButton1Click);
-  Label1 = NewLabel(this, GroupBox1, "w", 120, 64, 8, 13);
-  EditWidth = NewEdit(this, GroupBox1, "480", 128, 61, 33, 20, on(&TConfigFull::EditWidthChange));
+  Label1 = NewLabel(this, GroupBox1, 120, 64, "w");
+  EditWidth = NewEdit(this, GroupBox1, IntToStr(kPspPage.width), 128, 61, 33, 20,
+                      on(&TConfigFull::EditWidthChange));
   EditWidth->SetEnabled(false);
-  Label2 = NewLabel(this, GroupBox1, "h", 168, 64, 9, 13);
-  EditHeight =
-      NewEdit(this, GroupBox1, "272", 176, 61, 33, 20, on(&TConfigFull::EditWidthChange));
+  Label2 = NewLabel(this, GroupBox1, 168, 64, "h");
+  EditHeight = NewEdit(this, GroupBox1, IntToStr(kPspPage.height), 176, 61, 33, 20,
+                       on(&TConfigFull::EditWidthChange));
   EditHeight->SetEnabled(false);
 
   GroupBox2 = NewGroup(this, "JPEG Compress", 16, 120, 281, 65);
@@ -98,21 +108,21 @@ TConfigFull::TConfigFull(TComponent* AOwner) : TForm(AOwner) {
       NewEdit(this, GroupBox3, "book", 16, 21, 81, 20, on(&TConfigFull::EditPrefixChange));
 
   GroupBox4 = NewGroup(this, "Text Area Margin", 16, 256, 281, 57);
-  Label6 = NewLabel(this, GroupBox4, "Side", 16, 21, 20, 13);
+  Label6 = NewLabel(this, GroupBox4, 16, 21, "Side");
   EditMarginSide =
       NewEdit(this, GroupBox4, "2", 40, 21, 41, 20, on(&TConfigFull::EditMarginSideChange));
-  Label7 = NewLabel(this, GroupBox4, "Top", 104, 21, 18, 13);
+  Label7 = NewLabel(this, GroupBox4, 104, 21, "Top");
   EditMarginTop =
       NewEdit(this, GroupBox4, "16", 128, 21, 41, 20, on(&TConfigFull::EditMarginTopChange));
-  Label8 = NewLabel(this, GroupBox4, "Bottom", 184, 21, 34, 13);
+  Label8 = NewLabel(this, GroupBox4, 184, 21, "Bottom");
   EditMarginBottom =
       NewEdit(this, GroupBox4, "0", 224, 21, 41, 20, on(&TConfigFull::EditMarginBottomChange));
 
   GroupBox5 = NewGroup(this, "Page count", 16, 320, 281, 57);
-  Label3 = NewLabel(this, GroupBox5, "Start", 8, 21, 24, 13);
+  Label3 = NewLabel(this, GroupBox5, 8, 21, "Start");
   EditPageStart =
       NewEdit(this, GroupBox5, "1", 40, 21, 41, 20, on(&TConfigFull::EditPageStartChange));
-  Label4 = NewLabel(this, GroupBox5, "Step", 104, 21, 22, 13);
+  Label4 = NewLabel(this, GroupBox5, 104, 21, "Step");
   EditPageStep =
       NewEdit(this, GroupBox5, "1", 128, 21, 41, 20, on(&TConfigFull::EditPageStepChange));
 
@@ -124,26 +134,13 @@ TConfigFull::TConfigFull(TComponent* AOwner) : TForm(AOwner) {
 void TConfigFull::FormShow(TObject*) {
   for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButtonCustom})
     button->SetChecked(false);
-  EditWidth->SetReadOnly(true);
-  EditHeight->SetReadOnly(true);
-  EditWidth->SetEnabled(false);
-  EditHeight->SetEnabled(false);
 
-  // No button is selected now, so selecting one always runs RadioButton1Click, which writes
-  // the size into the two boxes.
-  if (imagewidth == 480 && imageheight == 272) {
-    RadioButton1->SetChecked(true);
-  } else if (imagewidth == 320 && imageheight == 240) {
-    RadioButton2->SetChecked(true);
-  } else if (imagewidth == 240 && imageheight == 320) {
-    RadioButton3->SetChecked(true);
-  } else {
-    RadioButtonCustom->SetChecked(true);
-    EditWidth->SetReadOnly(false);
-    EditHeight->SetReadOnly(false);
-    EditWidth->SetEnabled(true);
-    EditHeight->SetEnabled(true);
-  }
+  // No button is selected now, so selecting one always runs RadioButton1Click, which offers
+  // the size boxes for typing or not and writes the size into them.
+  TRadioButton* selected = RadioButtonCustom;
+  if (const int preset = PresetIndex(imagewidth, imageheight); preset >= 0)
+    selected = PresetButtons(*this)[static_cast<std::size_t>(preset)];
+  selected->SetChecked(true);
 
   // Each write that changes a text reads it back into its field through its handler.
   EditWidth->SetText(IntToStr(imagewidth));
@@ -159,26 +156,14 @@ void TConfigFull::FormShow(TObject*) {
 }
 
 void TConfigFull::RadioButton1Click(TObject*) {
-  EditWidth->SetEnabled(false);
-  EditHeight->SetEnabled(false);
-  EditWidth->SetReadOnly(true);
-  EditHeight->SetReadOnly(true);
-  if (RadioButton1->Checked()) {
-    imagewidth = 480;
-    imageheight = 272;
-  } else if (RadioButton2->Checked()) {
-    imagewidth = 320;
-    imageheight = 240;
-  } else if (RadioButton3->Checked()) {
-    imagewidth = 240;
-    imageheight = 320;
-  }
   // Custom keeps the size in force and offers it for editing.
-  if (RadioButtonCustom->Checked()) {
-    EditWidth->SetEnabled(true);
-    EditHeight->SetEnabled(true);
-    EditWidth->SetReadOnly(false);
-    EditHeight->SetReadOnly(false);
+  OfferSizeBoxes(*EditWidth, *EditHeight, RadioButtonCustom->Checked());
+  const std::array<TRadioButton*, 3> presets = PresetButtons(*this);
+  for (std::size_t i = 0; i < presets.size(); ++i) {
+    if (presets[i]->Checked()) {
+      imagewidth = kPagePresets[i].width;
+      imageheight = kPagePresets[i].height;
+    }
   }
   // Writing the width reads the height box's old text into imageheight, so both numbers are
   // taken before either box is written.

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "dialog_buttons.h"
-#include "extctrls.h"
-#include "forms.h"
-#include "groupbox.h"
-#include "radiobutton.h"
-#include "stdctrls.h"
-#include "trackbar.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/groupbox.h"
+#include "vcl/radiobutton.h"
+#include "vcl/stdctrls.h"
+#include "vcl/trackbar.h"
 
 class TConfigFull : public TForm {
  public:

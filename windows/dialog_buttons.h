@@ -3,8 +3,8 @@
 // (Escape) with mrCancel.
 #pragma once
 
-#include "forms.h"
-#include "stdctrls.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
 
 inline void NewOkCancelButtons(TForm* form, int left, TButton*& ok, TButton*& cancel) {
   ok = NewControl<TButton>(form, form, left, 8, 75, 25);

@@ -1,6 +1,6 @@
 #include "folder_chooser.h"
 
-#include "filectrl.h"
+#include "vcl/filectrl.h"
 
 void ChooseOutputFolder(TEdit& target) {
   AnsiString folder;

@@ -1,7 +1,7 @@
 // The output-folder chooser both Windows editions share.
 #pragma once
 
-#include "stdctrls.h"
+#include "vcl/stdctrls.h"
 
 // Runs the folder chooser from the current folder, allowed to create a missing folder after
 // asking; on OK the chosen path becomes the text of target, on Cancel nothing changes.

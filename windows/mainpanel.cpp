@@ -2,12 +2,20 @@
 
 #include "drop_routing.h"
 #include "folder_chooser.h"
-#include "jpeg.h"
+#include "vcl/jpeg.h"
 #include "page_files.h"
 #include "page_layout.h"
+#include "page_presets.h"
 #include "window_look.h"
 
 TMainWindow* MainWindow = nullptr;
+
+namespace {
+
+// What the size label shows: "480 x 272".
+AnsiString SizeCaption(int width, int height) { return Format("%d x %d", width, height); }
+
+}  // namespace
 
 TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   // The form and its controls.
@@ -27,7 +35,7 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   PreviewButton->SetCaption("Preview");
   PreviewButton->OnClick = NotifyEvent(this, &TMainWindow::PreviewButtonClick);
   Label2 = NewLabel(this, this, 16, 16, "Size:");
-  LabelImageSize = NewLabel(this, this, 56, 16, "480 x 272");
+  LabelImageSize = NewLabel(this, this, 56, 16, SizeCaption(imagewidth, imageheight));
   Label1 = NewLabel(this, this, 16, 48, "Output Folder");
   EditOutputDir = NewControl<TEdit>(this, this, 96, 40, 369, 20);
   SpeedButton1 = NewControl<TSpeedButton>(this, this, 464, 40, 23, 22);
@@ -40,7 +48,7 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   Bevel1->SetShape(bsBottomLine);
   Label4 = NewLabel(this, this, 8, 80, "Preview");
   ScrollBox1 = NewControl<TScrollBox>(this, this, 8, 96, 484, 276);
-  mainscreen = NewControl<TImage>(this, ScrollBox1, 0, 0, 480, 272);
+  mainscreen = NewControl<TImage>(this, ScrollBox1, 0, 0, imagewidth, imageheight);
   Label3 = NewLabel(this, this, 8, 376, "Text editor");
   Notebook = NewControl<TMemo>(this, this, 8, 390, 481, 187);
   Notebook->SetText("Put your text.");
@@ -101,12 +109,7 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
 
   // The blank page, and a white preview without a header until the first preview.
   pagebitmap = std::make_unique<TBitmap>();
-  pagebitmap->SetSize(imagewidth, imageheight);
-  mainscreen->Picture.Assign(*pagebitmap);
-  TCanvas* canvas = mainscreen->Canvas();
-  canvas->Brush.Color = clWhite;
-  canvas->Brush.Style = bsSolid;
-  canvas->FillRect({0, 0, imagewidth, imageheight});
+  DrawBackground(nullptr, imagewidth, imageheight);
 
   aboutdialog = new TAboutBox(this);
   easydialog = new TConfigEasy(this);
@@ -126,9 +129,7 @@ void TMainWindow::FormDestroy(TObject*) {
 
 // ---- Pages
 
-void TMainWindow::SizePage() {
-  CheckPageSize(imagewidth, imageheight);
-  pagebitmap->SetSize(imagewidth, imageheight);
+void TMainWindow::SizePreview() {
   mainscreen->SetBounds(mainscreen->Left(), mainscreen->Top(), imagewidth, imageheight);
 }
 
@@ -159,8 +160,8 @@ void TMainWindow::TakeEditorText() {
 
 void TMainWindow::PreviewButtonClick(TObject*) {
   TakeEditorText();
-  SizePage();
   DrawBackground(backbitmap.get(), imagewidth, imageheight);
+  SizePreview();
   RenderPage(resttext, pagenumber);
   Repaint();
 }
@@ -181,8 +182,8 @@ void TMainWindow::Button1Click(TObject*) {
 void TMainWindow::Timer1Timer(TObject*) {
   ProgressBar1->SetPosition(RunProgress(textlength, static_cast<std::int64_t>(resttext.Length())));
   try {
-    SizePage();
     DrawBackground(backbitmap.get(), imagewidth, imageheight);
+    SizePreview();
     RenderPage(resttext, pagenumber);
     SaveJpeg(OutputFileName(outputfolder, fileprefix, pagenumber));
   } catch (const std::exception& e) {
@@ -260,12 +261,14 @@ void TMainWindow::SetPageSize(int width, int height) {
   PreviewButtonClick(this);
 }
 
-void TMainWindow::PSP1Click(TObject*) { SetPageSize(480, 272); }
-void TMainWindow::QVGAH1Click(TObject*) { SetPageSize(320, 240); }
-void TMainWindow::QVGAV1Click(TObject*) { SetPageSize(240, 320); }
+void TMainWindow::PSP1Click(TObject*) { SetPageSize(kPspPage.width, kPspPage.height); }
+void TMainWindow::QVGAH1Click(TObject*) { SetPageSize(kQvgaPage.width, kQvgaPage.height); }
+void TMainWindow::QVGAV1Click(TObject*) {
+  SetPageSize(kQvgaUprightPage.width, kQvgaUprightPage.height);
+}
 
 void TMainWindow::UpdateSizeLabel() {
-  LabelImageSize->SetCaption(Format("%d x %d", imagewidth, imageheight));
+  LabelImageSize->SetCaption(SizeCaption(imagewidth, imageheight));
   Repaint();
 }
 

@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "buttons.h"
-#include "comctrls.h"
+#include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include "conf_easy.h"
 #include "conf_full.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "forms.h"
-#include "menus.h"
+#include "page_presets.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/menus.h"
 #include "rest_text.h"
 #include "run_report.h"
-#include "stdctrls.h"
+#include "vcl/stdctrls.h"
 #include "version.h"
 
 class TMainWindow : public TForm {
@@ -76,8 +77,8 @@ class TMainWindow : public TForm {
   void UpdateSizeLabel();
 
   // Page settings.
-  int imagewidth = 480;
-  int imageheight = 272;
+  int imagewidth = kPspPage.width;
+  int imageheight = kPspPage.height;
   int jpegquality = 80;
   int marginside = 2;
   int margintop = 16;
@@ -94,7 +95,7 @@ class TMainWindow : public TForm {
   // text of any size is computed without overflow.
   std::int64_t textlength = 0;
   RestText resttext;
-  std::unique_ptr<TBitmap> pagebitmap;  // the blank white page
+  std::unique_ptr<TBitmap> pagebitmap;  // the blank white page, sized by DrawBackground
   std::unique_ptr<TBitmap> backbitmap;  // the background, or none
   TDateTime starttime = 0;
   TAboutBox* aboutdialog = nullptr;
@@ -105,9 +106,8 @@ class TMainWindow : public TForm {
   void MessageMap(TMessage& Message) override;
 
  private:
-  // Refuses a page size the pipeline cannot make, then gives the blank page and the preview
-  // image that size.
-  void SizePage();
+  // Gives the preview image the page size, once DrawBackground has taken it.
+  void SizePreview();
   void TakeEditorText();
   void LoadTextFile(const AnsiString& fileName);
   void SetPageSize(int width, int height);

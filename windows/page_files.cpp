@@ -1,15 +1,18 @@
 #include "page_files.h"
 
+#include "page_bounds.h"
+
 void CheckPageSize(int width, int height) {
-  if (width < 1 || height < 1 || width > kMaxPageSide || height > kMaxPageSide)
-    throw EInvalidGraphic(
-        Format("Page size %d x %d is out of range: each side must be 1 to %d pixels.", width,
-               height, kMaxPageSide));
+  constexpr int most = pw::kMaxPageSide;
+  if (width < 1 || height < 1 || width > most || height > most)
+    throw EInvalidGraphic(Format(
+        "Page size %d x %d is out of range: each side must be 1 to %d pixels.", width, height, most));
 }
 
-void DrawBackground(TPicture& picture, const TBitmap& pagebitmap, const TBitmap* backbitmap,
+void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap,
                     int width, int height) {
   CheckPageSize(width, height);
+  pagebitmap.SetSize(width, height);
   picture.Assign(pagebitmap);
   TCanvas* canvas = picture.Bitmap()->Canvas();
   canvas->Brush.Color = clWhite;

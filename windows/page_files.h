@@ -2,17 +2,17 @@
 // a JPEG file dated with the run's start time, and the name of each page's file.
 #pragma once
 
-#include "graphics.h"
-#include "jpeg.h"
+#include "vcl/graphics.h"
+#include "vcl/jpeg.h"
 
-constexpr int kMaxPageSide = 8192;
-
-// Refuses a page side below 1 or above kMaxPageSide with an EInvalidGraphic that says so.
+// Refuses a page side below 1 or above the largest page side with an EInvalidGraphic that
+// says so.
 void CheckPageSize(int width, int height);
 
-// picture takes a copy of the blank page, is filled white over width x height and gets the
-// background, if any, unscaled at the top-left.
-void DrawBackground(TPicture& picture, const TBitmap& pagebitmap, const TBitmap* backbitmap,
+// Refuses a page size out of range (CheckPageSize); else the blank page is given that size,
+// picture takes a copy of it, is filled white over width x height and gets the background, if
+// any, unscaled at the top-left.
+void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap,
                     int width, int height);
 
 // The quality byte the JPEG picture is given: a setting outside 0..100 is held to that range.

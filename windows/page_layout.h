@@ -2,13 +2,14 @@
 // remaining text until the page is full or the text is used up.
 #pragma once
 
-#include "graphics.h"
+#include "page_presets.h"
+#include "vcl/graphics.h"
 #include "rest_text.h"
 
 // The page size and margins the layout works within, all in pixels.
 struct PageGeometry {
-  int width = 480;
-  int height = 272;
+  int width = kPspPage.width;
+  int height = kPspPage.height;
   int marginside = 2;
   int margintop = 16;
   int marginbottom = 0;

@@ -3,7 +3,7 @@
 // error box, and the program ends with exit code 0 in every case.
 #pragma once
 
-#include "application.h"
+#include "vcl/application.h"
 
 template <class TMainForm>
 int RunProgram(TMainForm*& mainForm) {

@@ -1,6 +1,6 @@
 // The program's icon, 32 x 32 pixels: a page of text.
 #pragma once
 
-#include "graphics.h"
+#include "vcl/graphics.h"
 
 TBitmap ProgramIcon();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 // The share of the text the earlier pages used, in whole percent; 0 for an empty text. The
 // lengths are 64 bits, so that the progress of a text of any size is computed without

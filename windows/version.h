@@ -1,9 +1,9 @@
 // The About box: the program's name, version, copyright and home, and an OK button.
 #pragma once
 
-#include "extctrls.h"
-#include "forms.h"
-#include "stdctrls.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
 
 class TAboutBox : public TForm {
  public:

@@ -1,16 +1,5 @@
 #include "window_look.h"
 
-#include <QApplication>
-#include <QStyle>
-
-namespace {
-
-QImage StandardGlyph(QStyle::StandardPixmap which) {
-  return QApplication::style()->standardIcon(which).pixmap(16, 16).toImage();
-}
-
-}  // namespace
-
 TFont WindowFont() {
   TFont font;
   font.Name = "ＭＳ Ｐゴシック";
@@ -20,5 +9,5 @@ TFont WindowFont() {
   return font;
 }
 
-QImage FolderGlyph() { return StandardGlyph(QStyle::SP_DirOpenIcon); }
-QImage OpenFileGlyph() { return StandardGlyph(QStyle::SP_DialogOpenButton); }
+TIcon FolderGlyph() { return TIcon(siFolderOpen); }
+TIcon OpenFileGlyph() { return TIcon(siFileOpen); }

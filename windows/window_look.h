@@ -2,14 +2,12 @@
 // of the folder buttons.
 #pragma once
 
-#include <QImage>
-
-#include "graphics.h"
+#include "vcl/graphics.h"
 
 // "ＭＳ Ｐゴシック" in Shift-JIS at 12 pixels (9 points), in the window text colour; also the font
 // the font dialogs start with.
 TFont WindowFont();
 
 // 16 x 16 pictures: an open folder, and a sheet with an open folder (for the file choosers).
-QImage FolderGlyph();
-QImage OpenFileGlyph();
+TIcon FolderGlyph();
+TIcon OpenFileGlyph();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cocoa/foundation.h"
+#include "page_bounds.h"
 
 class NSImage {
  public:
@@ -38,8 +39,8 @@ class NSImage {
   // the image has no picture.
   std::shared_ptr<NSData> TIFFRepresentation() const;
 
-  static constexpr int kMaxSide = 8192;
-  // What the pixels of the largest page take, 8192 x 8192 at four bytes.
+  static constexpr int kMaxSide = pw::kMaxPageSide;
+  // What the pixels of the largest page take, kMaxSide x kMaxSide at four bytes.
   static constexpr int kMaxPictureMegabytes = kMaxSide / 1024 * kMaxSide / 1024 * 4;
 
  private:

@@ -1,11 +1,13 @@
-#include "application.h"
+#include "vcl/application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <cerrno>
 
 #include "cp932.h"
-#include "dialog_seam.h"
+#include "vcl/dialog_seam.h"
+#include "vcl/qt/pixels.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ void TApplication::Initialize() {
     new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);
-  if (!Icon.Image().isNull())
-    QApplication::setWindowIcon(QPixmap::fromImage(Icon.Image()));
+  if (const QImage& icon = QtImage(Icon); !icon.isNull())
+    QApplication::setWindowIcon(QPixmap::fromImage(icon));
 }
 
 void TApplication::Run() {

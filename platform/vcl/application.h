@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "forms.h"
+#include "vcl/forms.h"
 
 class TApplication : public TComponent {
  public:

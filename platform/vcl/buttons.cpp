@@ -1,19 +1,30 @@
-#include "buttons.h"
+#include "vcl/buttons.h"
 
 #include <QPixmap>
 #include <QToolButton>
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, new QToolButton) {
-  button()->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(button(), &QToolButton::clicked, button(),
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
+
+namespace {
+
+QToolButton* ButtonOf(const TSpeedButton& button) {
+  return static_cast<QToolButton*>(QtWidget(button));
+}
+
+}  // namespace
+
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, NewHandle(new QToolButton)) {
+  QToolButton* button = ButtonOf(*this);
+  button->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(button, &QToolButton::clicked, button,
                    [this] { pw::vcl::Guarded([this] { Click(); }); });
 }
 
-QToolButton* TSpeedButton::button() const { return static_cast<QToolButton*>(Widget()); }
-
-void TSpeedButton::SetGlyph(const QImage& glyph) {
-  button()->setIcon(QIcon(QPixmap::fromImage(glyph)));
-  button()->setIconSize(glyph.size());
+void TSpeedButton::SetGlyph(const TGraphic& glyph) {
+  const QImage& image = QtImage(glyph);
+  ButtonOf(*this)->setIcon(QIcon(QPixmap::fromImage(image)));
+  ButtonOf(*this)->setIconSize(image.size());
 }
 
 void TSpeedButton::Click() { pw::vcl::Raise(OnClick, this); }

@@ -1,4 +1,4 @@
-#include "classes.h"
+#include "vcl/classes.h"
 
 #include <algorithm>
 

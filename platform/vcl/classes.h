@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 // The root of every stand-in class. Free() runs BeforeDestruction() while the whole object
 // still exists (a form raises OnDestroy there), then deletes it; free objects that way, not

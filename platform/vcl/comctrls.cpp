@@ -1,21 +1,27 @@
-#include "comctrls.h"
+#include "vcl/comctrls.h"
 
 #include <QProgressBar>
 #include <algorithm>
 
-TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner, new QProgressBar) {
-  bar()->setTextVisible(false);
-  bar()->setRange(0, 100);
-  bar()->setValue(0);
+#include "vcl/qt/widgets.h"
+
+namespace {
+
+QProgressBar* BarOf(const TProgressBar& bar) { return static_cast<QProgressBar*>(QtWidget(bar)); }
+
+}  // namespace
+
+TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QProgressBar)) {
+  BarOf(*this)->setTextVisible(false);
+  BarOf(*this)->setRange(0, 100);
+  BarOf(*this)->setValue(0);
   SetTabStop(false);
 }
 
-QProgressBar* TProgressBar::bar() const { return static_cast<QProgressBar*>(Widget()); }
-
-int TProgressBar::Min() const { return bar()->minimum(); }
-int TProgressBar::Max() const { return bar()->maximum(); }
-void TProgressBar::SetRange(int min, int max) { bar()->setRange(min, max); }
-int TProgressBar::Position() const { return bar()->value(); }
+int TProgressBar::Min() const { return BarOf(*this)->minimum(); }
+int TProgressBar::Max() const { return BarOf(*this)->maximum(); }
+void TProgressBar::SetRange(int min, int max) { BarOf(*this)->setRange(min, max); }
+int TProgressBar::Position() const { return BarOf(*this)->value(); }
 void TProgressBar::SetPosition(int position) {
-  bar()->setValue(std::clamp(position, Min(), Max()));
+  BarOf(*this)->setValue(std::clamp(position, Min(), Max()));
 }

@@ -1,9 +1,7 @@
 // The progress bar.
 #pragma once
 
-#include "controls.h"
-
-class QProgressBar;
+#include "vcl/controls.h"
 
 // A bar without text from Min to Max; Position is held within that range.
 class TProgressBar : public TWinControl {
@@ -15,7 +13,4 @@ class TProgressBar : public TWinControl {
   void SetRange(int min, int max);
   int Position() const;
   void SetPosition(int position);
-
- private:
-  QProgressBar* bar() const;
 };

@@ -1,9 +1,10 @@
-#include "controls.h"
+#include "vcl/controls.h"
 
 #include <algorithm>
 
-#include "event_router.h"
-#include "forms.h"
+#include "vcl/event_router.h"
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -14,15 +15,25 @@ void EraseFrom(std::vector<T*>& list, const void* item) {
 
 }  // namespace
 
-TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget) {}
+TControl::TControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget)
+    : TComponent(AOwner), widget_(std::move(widget)) {}
 
 TControl::~TControl() {
   if (parent_) {
     EraseFrom(parent_->controls_, this);
     EraseFrom(parent_->tabList_, this);
   }
-  delete widget_.data();
+  delete widget_->widget.data();
 }
+
+QWidget* QtWidget(const TControl& control) { return control.WidgetHandle()->widget; }
+
+QWidget* QtClientWidget(const TWinControl& control) { return control.ClientHandle()->widget; }
+
+int TControl::Left() const { return QtWidget(*this)->x(); }
+int TControl::Top() const { return QtWidget(*this)->y(); }
+int TControl::Width() const { return QtWidget(*this)->width(); }
+int TControl::Height() const { return QtWidget(*this)->height(); }
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == parent_) return;
@@ -31,16 +42,16 @@ void TControl::SetParent(TWinControl* AParent) {
     EraseFrom(parent_->tabList_, this);
   }
   parent_ = AParent;
-  const QRect bounds = widget_->geometry();
-  widget_->setParent(parent_ ? parent_->ClientWidget() : nullptr);
-  widget_->setGeometry(bounds);
+  const QRect bounds = QtWidget(*this)->geometry();
+  QtWidget(*this)->setParent(parent_ ? QtClientWidget(*parent_) : nullptr);
+  QtWidget(*this)->setGeometry(bounds);
   if (parent_) {
     parent_->controls_.push_back(this);
     if (auto* win = dynamic_cast<TWinControl*>(this)) {
       parent_->tabList_.push_back(win);
       parent_->ChainTabOrder();
     }
-    widget_->setVisible(visible_);
+    QtWidget(*this)->setVisible(visible_);
     parent_->ChildBoundsChanged();
   }
 }
@@ -52,29 +63,31 @@ TForm* TControl::ParentForm() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  QtWidget(*this)->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
   if (parent_) parent_->ChildBoundsChanged();
 }
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
-  if (parent_) widget_->setVisible(visible);
+  if (parent_) QtWidget(*this)->setVisible(visible);
 }
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
   // Qt would pass the focus of a control being disabled on to the next one in the tab
   // order, selecting an edit's text; the window keeps it instead until the user moves it.
-  QWidget* window = widget_->window();
+  QWidget* widget = QtWidget(*this);
+  QWidget* window = widget->window();
   QWidget* focus = window->focusWidget();
-  if (!enabled && focus && (focus == widget_ || widget_->isAncestorOf(focus)) && window != widget_)
+  if (!enabled && focus && (focus == widget || widget->isAncestorOf(focus)) && window != widget)
     window->setFocus(Qt::OtherFocusReason);
-  widget_->setEnabled(enabled);
+  widget->setEnabled(enabled);
 }
 
-void TControl::Repaint() { widget_->repaint(); }
+void TControl::Repaint() { QtWidget(*this)->repaint(); }
 
-TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget)
+    : TControl(AOwner, std::move(widget)) {
   pw::vcl::TagControlWidget(*this);
 }
 
@@ -102,16 +115,16 @@ void TWinControl::SetTabOrder(int order) {
 
 void TWinControl::ChainTabOrder() {
   for (std::size_t i = 1; i < tabList_.size(); ++i)
-    QWidget::setTabOrder(tabList_[i - 1]->Widget(), tabList_[i]->Widget());
+    QWidget::setTabOrder(QtWidget(*tabList_[i - 1]), QtWidget(*tabList_[i]));
 }
 
-bool TWinControl::TabStop() const { return Widget()->focusPolicy() & Qt::TabFocus; }
+bool TWinControl::TabStop() const { return QtWidget(*this)->focusPolicy() & Qt::TabFocus; }
 
 // A control that is no tab stop is passed over by Tab but still takes the focus when
 // clicked, if it takes it at all.
 void TWinControl::SetTabStop(bool stop) {
-  const Qt::FocusPolicy policy = Widget()->focusPolicy();
-  Widget()->setFocusPolicy(stop ? Qt::StrongFocus
+  const Qt::FocusPolicy policy = QtWidget(*this)->focusPolicy();
+  QtWidget(*this)->setFocusPolicy(stop ? Qt::StrongFocus
                                 : policy & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 
@@ -121,7 +134,7 @@ bool TWinControl::CanFocus() const {
   return true;
 }
 
-void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() { QtWidget(*this)->setFocus(Qt::OtherFocusReason); }
 
 TWinControl* TWinControl::FirstTabStop() const {
   for (TWinControl* child : tabList_) {

@@ -1,34 +1,36 @@
-// Controls: a component shown as a Qt widget at a pixel place inside its parent control.
+// Controls: a component shown at a pixel place inside its parent control.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <memory>
 #include <vector>
 
-#include "classes.h"
-#include "graphics.h"
-#include "winapi.h"
+#include "vcl/classes.h"
+#include "vcl/graphics.h"
+#include "vcl/winapi.h"
 
 class TWinControl;
 class TForm;
 
 class TControl : public TComponent {
+ protected:
+  // Made by the stand-in's own controls; the control owns the widget its handle stands for.
+  TControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget);
+
  public:
-  // The control owns the widget.
-  TControl(TComponent* AOwner, QWidget* widget);
   ~TControl() override;
 
-  QWidget* Widget() const { return widget_; }
+  // The handle of the control's widget; only the stand-in looks inside.
+  TWidgetHandle* WidgetHandle() const { return widget_.get(); }
 
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* AParent);
   // The form the control lies on, or none.
   TForm* ParentForm() const;
 
-  int Left() const { return widget_->x(); }
-  int Top() const { return widget_->y(); }
-  int Width() const { return widget_->width(); }
-  int Height() const { return widget_->height(); }
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
@@ -51,7 +53,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
-  QPointer<QWidget> widget_;
+  std::unique_ptr<TWidgetHandle> widget_;
   TWinControl* parent_ = nullptr;
   bool visible_ = true;
   bool enabled_ = true;
@@ -59,13 +61,15 @@ class TControl : public TComponent {
 
 // A control that holds other controls, takes the focus and receives window messages.
 class TWinControl : public TControl {
+ protected:
+  TWinControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget);
+
  public:
-  TWinControl(TComponent* AOwner, QWidget* widget);
   ~TWinControl() override;
 
-  HWND Handle() const { return Widget(); }
-  // Where the widgets of child controls go.
-  virtual QWidget* ClientWidget() const { return Widget(); }
+  HWND Handle() const { return WidgetHandle(); }
+  // The handle of the widget that child controls lie on.
+  virtual TWidgetHandle* ClientHandle() const { return WidgetHandle(); }
 
   // The message dispatch; a window routes the messages it handles and passes the rest on
   // to the inherited one, which ignores them.

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "graphics.h"
-#include "stdctrls.h"
+#include "vcl/graphics.h"
+#include "vcl/stdctrls.h"
 
 class TForm;
 

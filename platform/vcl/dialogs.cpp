@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "vcl/dialogs.h"
 
-#include "dialog_seam.h"
+#include "vcl/dialog_seam.h"
 
 bool TOpenDialog::Execute() { return pw::vcl::Dialogs().OpenFile(Filter, FileName); }
 

@@ -2,8 +2,8 @@
 // seam.
 #pragma once
 
-#include "classes.h"
-#include "graphics.h"
+#include "vcl/classes.h"
+#include "vcl/graphics.h"
 
 class TOpenDialog : public TComponent {
  public:

@@ -1,4 +1,4 @@
-#include "event_router.h"
+#include "vcl/event_router.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "cp932.h"
-#include "forms.h"
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::vcl {
 namespace {
@@ -55,7 +56,7 @@ class EventRouter : public QObject {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return false;
     auto* form = dynamic_cast<TForm*>(ControlOf(widget->window()));
-    return form && form->PreviewKey(key);
+    return form && PreviewFormKey(*form, key);
   }
 
   static bool RouteDrop(QObject* object, QDropEvent& drop) {
@@ -84,15 +85,15 @@ void InstallEventRouter() {
 }
 
 void TagControlWidget(TWinControl& control) {
-  control.Widget()->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+  QtWidget(control)->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
 }
 
 }  // namespace pw::vcl
 
 void DragAcceptFiles(HWND window, bool accept) {
   pw::vcl::InstallEventRouter();
-  window->setProperty(pw::vcl::kAcceptFilesProperty, accept);
-  window->setAcceptDrops(accept);
+  window->widget->setProperty(pw::vcl::kAcceptFilesProperty, accept);
+  window->widget->setAcceptDrops(accept);
 }
 
 UINT DragQueryFileA(HDROP drop, UINT index, char* buffer, UINT size) {

@@ -1,10 +1,16 @@
-#include "extctrls.h"
+#include "vcl/extctrls.h"
 
 #include <QFrame>
 #include <QPainter>
 #include <QTimer>
 
-#include "application.h"
+#include "vcl/application.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
+
+struct TTimerHandle {
+  QTimer timer;
+};
 
 namespace {
 
@@ -61,16 +67,17 @@ void pw::vcl::SetSunkenEdge(QFrame& frame) {
 
 // ---- TTimer
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(new QTimer) {
-  timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<TTimerHandle>()) {
+  QTimer* timer = &timer_->timer;
+  timer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer, &QTimer::timeout, timer, [this] {
     if (Application->Terminated()) return;
     pw::vcl::Guarded([this] { pw::vcl::Raise(OnTimer, this); });
   });
   Update();
 }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -83,29 +90,30 @@ void TTimer::SetInterval(int milliseconds) {
 }
 
 void TTimer::Update() {
+  QTimer& timer = timer_->timer;
   if (enabled_ && interval_ > 0) {
-    if (!timer_->isActive() || timer_->interval() != interval_) timer_->start(interval_);
+    if (!timer.isActive() || timer.interval() != interval_) timer.start(interval_);
   } else {
-    timer_->stop();
+    timer.stop();
   }
 }
 
 // ---- TImage
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, new PaintedWidget([this](QPainter& painter, const QRect& area) {
-        const QImage& image = Picture.Bitmap()->Image();
+    : TControl(AOwner, NewHandle(new PaintedWidget([this](QPainter& painter, const QRect& area) {
+        const QImage& image = QtImage(*Picture.Bitmap());
         if (image.isNull()) return;
         if (Stretch) painter.drawImage(area, image);
         else painter.drawImage(0, 0, image);
-      })) {
-  Picture.OnChange = [this] { Widget()->update(); };
+      }))) {
+  Picture.OnChange = [this] { QtWidget(*this)->update(); };
 }
 
 // ---- TBevel
 
 TBevel::TBevel(TComponent* AOwner)
-    : TControl(AOwner, new PaintedWidget([this](QPainter& painter, const QRect& r) {
+    : TControl(AOwner, NewHandle(new PaintedWidget([this](QPainter& painter, const QRect& r) {
         const bool raised = style_ == bsRaised;
         switch (shape_) {
           case bsBox:
@@ -123,36 +131,36 @@ TBevel::TBevel(TComponent* AOwner)
                          {0, 1}, raised);
             break;
         }
-      })) {
-  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+      }))) {
+  QtWidget(*this)->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TBevel::SetShape(TBevelShape shape) {
   shape_ = shape;
-  Widget()->update();
+  QtWidget(*this)->update();
 }
 
 void TBevel::SetStyle(TBevelStyle style) {
   style_ = style;
-  Widget()->update();
+  QtWidget(*this)->update();
 }
 
 // ---- TPanel
 
 TPanel::TPanel(TComponent* AOwner)
-    : TWinControl(AOwner, new PaintedWidget([this](QPainter& painter, const QRect& r) {
+    : TWinControl(AOwner, NewHandle(new PaintedWidget([this](QPainter& painter, const QRect& r) {
         QRect edge = r;
         for (TPanelBevel bevel : {outer_, inner_}) {
           if (bevel == bvNone) continue;
           DrawEdgeRect(painter, edge, bevel == bvRaised);
           edge.adjust(1, 1, -1, -1);
         }
-      })) {
+      }))) {
   SetTabStop(false);
 }
 
 void TPanel::SetBevels(TPanelBevel outer, TPanelBevel inner) {
   outer_ = outer;
   inner_ = inner;
-  Widget()->update();
+  QtWidget(*this)->update();
 }

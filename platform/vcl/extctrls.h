@@ -1,18 +1,12 @@
 // Timers, images, bevels and panels.
 #pragma once
 
-#include "controls.h"
+#include <memory>
 
-class QFrame;
-class QTimer;
+#include "vcl/controls.h"
 
-namespace pw::vcl {
-
-// Gives the frame the sunken edge of a scroll box: two lines on each side, darker at the top
-// and left; the inner ones, beside what the box shows, are greys that show against white.
-void SetSunkenEdge(QFrame& frame);
-
-}  // namespace pw::vcl
+// The toolkit's timer behind a TTimer.
+struct TTimerHandle;
 
 // Raises OnTimer every Interval milliseconds while Enabled, also inside modal windows.
 class TTimer : public TComponent {
@@ -30,7 +24,7 @@ class TTimer : public TComponent {
   void Update();
   bool enabled_ = true;
   int interval_ = 1000;
-  QTimer* timer_;
+  std::unique_ptr<TTimerHandle> timer_;
 };
 
 // Shows its picture at the top-left, or stretched to its own size.

@@ -1,10 +1,10 @@
-#include "filectrl.h"
+#include "vcl/filectrl.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "cp932.h"
-#include "dialog_seam.h"
+#include "vcl/dialog_seam.h"
 
 namespace {
 

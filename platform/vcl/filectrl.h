@@ -1,7 +1,7 @@
 // The folder chooser.
 #pragma once
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 enum TSelectDirOpt : unsigned { sdAllowCreate = 1, sdPerformCreate = 2, sdPrompt = 4 };
 using TSelectDirOpts = unsigned;

@@ -1,9 +1,10 @@
-#include "forms.h"
+#include "vcl/forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -11,13 +12,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "application.h"
 #include "cp932.h"
-#include "dialog_seam.h"
-#include "event_router.h"
-#include "extctrls.h"
 #include "font_table.h"
-#include "menus.h"
+#include "vcl/application.h"
+#include "vcl/dialog_seam.h"
+#include "vcl/event_router.h"
+#include "vcl/menus.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ class FormWidget : public QWidget {
 // The window of a form owned by another form stays above it.
 QWidget* OwnerWindow(TComponent* owner) {
   auto* form = dynamic_cast<TForm*>(owner);
-  return form ? form->Widget() : nullptr;
+  return form ? QtWidget(*form) : nullptr;
 }
 
 void ForEachButton(const TWinControl& control, const std::function<void(TButton&)>& visit) {
@@ -60,38 +62,51 @@ void ForEachButton(const TWinControl& control, const std::function<void(TButton&
   }
 }
 
+// The form's first button that can take the focus of those which.
+TButton* FindButton(const TForm& form, const std::function<bool(const TButton&)>& which) {
+  TButton* found = nullptr;
+  ForEachButton(form, [&](TButton& button) {
+    if (!found && which(button) && button.CanFocus()) found = &button;
+  });
+  return found;
+}
+
 }  // namespace
 
 // ---- TScrollBox
 
-TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new QScrollArea) {
-  pw::vcl::SetSunkenEdge(*ScrollArea());
-  ScrollArea()->setWidgetResizable(false);
-  ScrollArea()->setWidget(new QWidget);
-  ScrollArea()->widget()->resize(0, 0);
+TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QScrollArea)) {
+  QScrollArea* area = QtScrollArea(*this);
+  pw::vcl::SetSunkenEdge(*area);
+  area->setWidgetResizable(false);
+  area->setWidget(new QWidget);
+  area->widget()->resize(0, 0);
+  client_ = NewHandle(area->widget());
   // Neither Tab nor a click on the box or the picture in it moves the focus.
-  Widget()->setFocusPolicy(Qt::NoFocus);
+  area->setFocusPolicy(Qt::NoFocus);
 }
 
-QScrollArea* TScrollBox::ScrollArea() const { return static_cast<QScrollArea*>(Widget()); }
+TScrollBox::~TScrollBox() = default;
 
-QWidget* TScrollBox::ClientWidget() const { return ScrollArea()->widget(); }
+QScrollArea* QtScrollArea(const TScrollBox& box) {
+  return static_cast<QScrollArea*>(QtWidget(box));
+}
 
 void TScrollBox::ChildBoundsChanged() {
   // The scrolled area reaches as far as the children do.
   QRect extent(0, 0, 0, 0);
   for (int i = 0; i < ControlCount(); ++i)
-    if (Controls(i)->Visible()) extent |= Controls(i)->Widget()->geometry();
-  ClientWidget()->resize(extent.right() + 1, extent.bottom() + 1);
+    if (Controls(i)->Visible()) extent |= QtWidget(*Controls(i))->geometry();
+  client_->widget->resize(extent.right() + 1, extent.bottom() + 1);
 }
 
 // ---- TForm
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, new FormWidget(*this)),
-      client_(static_cast<FormWidget*>(Widget())->client) {
+    : TWinControl(AOwner, NewHandle(new FormWidget(*this))),
+      client_(NewHandle(static_cast<FormWidget*>(QtWidget(*this))->client)) {
   pw::vcl::InstallEventRouter();
-  if (QWidget* owner = OwnerWindow(AOwner)) Widget()->setParent(owner);
+  if (QWidget* owner = OwnerWindow(AOwner)) QtWidget(*this)->setParent(owner);
   SetBorderStyle(bsSingle);
   SetColor(color_);
   SetFont(font_);
@@ -102,72 +117,72 @@ TForm::~TForm() {
   DestroyComponents();
 }
 
-QWidget* TForm::ClientWidget() const { return client_; }
-
-AnsiString TForm::Caption() const { return pw::cp932::FromUnicode(Widget()->windowTitle()); }
+AnsiString TForm::Caption() const { return pw::cp932::FromUnicode(QtWidget(*this)->windowTitle()); }
 void TForm::SetCaption(const AnsiString& caption) {
-  Widget()->setWindowTitle(pw::cp932::ToUnicode(caption));
+  QtWidget(*this)->setWindowTitle(pw::cp932::ToUnicode(caption));
 }
 
-int TForm::ClientWidth() const { return client_->width(); }
-int TForm::ClientHeight() const { return client_->height(); }
-void TForm::SetClientSize(int width, int height) { client_->setFixedSize(width, height); }
+int TForm::ClientWidth() const { return client_->widget->width(); }
+int TForm::ClientHeight() const { return client_->widget->height(); }
+void TForm::SetClientSize(int width, int height) {
+  client_->widget->setFixedSize(width, height);
+}
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
   flags |= style == bsDialog ? Qt::Dialog : Qt::Window;
   if (style == bsSingle) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
-  Widget()->setWindowFlags(flags);
+  QtWidget(*this)->setWindowFlags(flags);
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
-  Qt::WindowFlags flags = Widget()->windowFlags();
+  Qt::WindowFlags flags = QtWidget(*this)->windowFlags();
   flags.setFlag(Qt::WindowSystemMenuHint, icons & biSystemMenu);
   flags.setFlag(Qt::WindowMinimizeButtonHint, icons & biMinimize);
   flags.setFlag(Qt::WindowMaximizeButtonHint, icons & biMaximize);
-  Widget()->setWindowFlags(flags);
+  QtWidget(*this)->setWindowFlags(flags);
 }
 
 void TForm::SetColor(TColor color) {
   color_ = color;
-  QPalette palette = client_->palette();
-  palette.setColor(QPalette::Window, ColorToQColor(color));
-  client_->setPalette(palette);
+  QPalette palette = client_->widget->palette();
+  palette.setColor(QPalette::Window, QtColor(color));
+  client_->widget->setPalette(palette);
 }
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
-  Widget()->setFont(pw::ControlFont(QString::fromStdString(font.Name), font.ToQFont()));
-  QPalette palette = Widget()->palette();
-  palette.setColor(QPalette::WindowText, ColorToQColor(font.Color));
-  Widget()->setPalette(palette);
+  QtWidget(*this)->setFont(pw::ControlFont(QString::fromStdString(font.Name), QtFont(font)));
+  QPalette palette = QtWidget(*this)->palette();
+  palette.setColor(QPalette::WindowText, QtColor(font.Color));
+  QtWidget(*this)->setPalette(palette);
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
   menu_ = menu;
-  Widget()->layout()->setMenuBar(menu ? menu->MenuBar() : nullptr);
+  QtWidget(*this)->layout()->setMenuBar(menu ? QtMenuBar(*menu) : nullptr);
 }
 
 void TForm::SetVisible(bool visible) {
   TControl::SetVisible(visible);
   if (visible) ShowWindow();
-  else Widget()->hide();
+  else QtWidget(*this)->hide();
 }
 
 void TForm::ShowWindow() {
   pw::vcl::Raise(OnShow, this);
-  Widget()->adjustSize();
+  QtWidget(*this)->adjustSize();
   if (position_ == poScreenCenter)
     if (QScreen* screen = QGuiApplication::primaryScreen())
-      Widget()->move(screen->availableGeometry().center() - Widget()->rect().center());
-  Widget()->show();
-  Widget()->activateWindow();
+      QtWidget(*this)->move(screen->availableGeometry().center() - QtWidget(*this)->rect().center());
+  QtWidget(*this)->show();
+  QtWidget(*this)->activateWindow();
   if (TWinControl* first = FirstTabStop()) first->SetFocus();
 }
 
 void TForm::Close() {
-  if (loop_) {
+  if (endModal_) {
     SetModalResult(mrCancel);
     return;
   }
@@ -178,47 +193,40 @@ void TForm::Close() {
 TModalResult TForm::ShowModal() { return pw::vcl::Dialogs().ShowModal(*this); }
 
 TModalResult TForm::RunModal(const std::function<void(TForm&)>& whenActive) {
-  if (loop_ || Widget()->isVisible())
+  if (endModal_ || QtWidget(*this)->isVisible())
     throw EInvalidOperation("Cannot make a visible window modal");
   QEventLoop loop;
   modalResult_ = mrNone;
-  Widget()->setWindowModality(Qt::ApplicationModal);
+  QtWidget(*this)->setWindowModality(Qt::ApplicationModal);
   try {
     SetVisible(true);
   } catch (...) {
-    Widget()->setWindowModality(Qt::NonModal);
+    QtWidget(*this)->setWindowModality(Qt::NonModal);
     throw;
   }
-  loop_ = &loop;
+  endModal_ = [&loop] { loop.quit(); };
   pw::vcl::Guarded([this] { pw::vcl::Raise(OnActivate, this); });
   if (whenActive && modalResult_ == mrNone)
     QTimer::singleShot(0, &loop, [this, &whenActive] {
       pw::vcl::Guarded([this, &whenActive] { whenActive(*this); });
     });
   if (modalResult_ == mrNone) loop.exec();
-  loop_ = nullptr;
+  endModal_ = nullptr;
   SetVisible(false);
-  Widget()->setWindowModality(Qt::NonModal);
+  QtWidget(*this)->setWindowModality(Qt::NonModal);
   return modalResult_;
 }
 
 void TForm::SetModalResult(TModalResult result) {
   modalResult_ = result;
-  if (loop_ && result != mrNone) loop_->quit();
+  if (endModal_ && result != mrNone) endModal_();
 }
 
-TButton* TForm::FindButton(const std::function<bool(const TButton&)>& which) const {
-  TButton* found = nullptr;
-  ForEachButton(*this, [&](TButton& button) {
-    if (!found && which(button) && button.CanFocus()) found = &button;
-  });
-  return found;
-}
-
-bool TForm::PreviewKey(const QKeyEvent& event) {
-  if (menu_ && menu_->IsShortCut(event)) return true;
+bool PreviewFormKey(TForm& form, const QKeyEvent& event) {
+  TMainMenu* menu = form.Menu();
+  if (menu && menu->IsShortCut(ShortCutOfKey(event))) return true;
   // A menu bar selected from the keyboard takes Enter and Escape itself.
-  if (menu_ && QApplication::focusWidget() == menu_->MenuBar()) return false;
+  if (menu && QApplication::focusWidget() == QtMenuBar(*menu)) return false;
   if (event.modifiers() & ~Qt::KeypadModifier) return false;
   const int key = event.key();
   TButton* button = nullptr;
@@ -230,9 +238,9 @@ bool TForm::PreviewKey(const QKeyEvent& event) {
       focused->click();
       return true;
     }
-    button = FindButton([](const TButton& b) { return b.Default(); });
+    button = FindButton(form, [](const TButton& b) { return b.Default(); });
   } else if (key == Qt::Key_Escape) {
-    button = FindButton([](const TButton& b) { return b.Cancel; });
+    button = FindButton(form, [](const TButton& b) { return b.Cancel; });
   }
   if (!button) return false;
   pw::vcl::Guarded([button] { button->Click(); });

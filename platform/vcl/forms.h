@@ -3,23 +3,23 @@
 
 #include <functional>
 
-#include "controls.h"
-#include "stdctrls.h"
+#include "vcl/controls.h"
+#include "vcl/stdctrls.h"
 
-class QEventLoop;
-class QKeyEvent;
-class QScrollArea;
 class TMainMenu;
 
 // A box whose client area scrolls when its child controls reach beyond it.
 class TScrollBox : public TWinControl {
  public:
   explicit TScrollBox(TComponent* AOwner);
-  QWidget* ClientWidget() const override;
-  QScrollArea* ScrollArea() const;
+  ~TScrollBox() override;
+  TWidgetHandle* ClientHandle() const override { return client_.get(); }
 
  protected:
   void ChildBoundsChanged() override;
+
+ private:
+  std::unique_ptr<TWidgetHandle> client_;
 };
 
 enum TFormBorderStyle { bsSingle, bsDialog };
@@ -33,7 +33,7 @@ class TForm : public TWinControl {
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
 
-  QWidget* ClientWidget() const override;
+  TWidgetHandle* ClientHandle() const override { return client_.get(); }
 
   AnsiString Caption() const;
   void SetCaption(const AnsiString& caption);
@@ -65,13 +65,9 @@ class TForm : public TWinControl {
   // button, Escape the cancel button, the close box gives mrCancel. The result is never
   // mrNone. Other windows get no input meanwhile, but timers go on.
   TModalResult RunModal(const std::function<void(TForm&)>& whenActive = {});
-  bool Modal() const { return loop_ != nullptr; }
+  bool Modal() const { return static_cast<bool>(endModal_); }
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
-
-  // Matches a key pressed anywhere in the form against the menu's shortcuts, then against
-  // Enter and Escape; true when it was used.
-  bool PreviewKey(const QKeyEvent& event);
 
   TNotifyEvent OnShow;
   TNotifyEvent OnActivate;
@@ -82,12 +78,12 @@ class TForm : public TWinControl {
 
  private:
   void ShowWindow();
-  TButton* FindButton(const std::function<bool(const TButton&)>& which) const;
-  QWidget* client_;
+  std::unique_ptr<TWidgetHandle> client_;
   TMainMenu* menu_ = nullptr;
   TPosition position_ = poDefault;
   TColor color_ = clBtnFace;
   TFont font_;
   TModalResult modalResult_ = mrNone;
-  QEventLoop* loop_ = nullptr;
+  // Ends the event loop of the modal showing; empty while the form is not modal.
+  std::function<void()> endModal_;
 };

@@ -1,7 +1,10 @@
-#include "graphics.h"
+#include "vcl/graphics.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -11,8 +14,10 @@
 #include "cp932.h"
 #include "font_table.h"
 #include "glyph_face.h"
+#include "page_bounds.h"
+#include "vcl/qt/pixels.h"
 
-QColor ColorToQColor(TColor color) {
+QColor QtColor(TColor color) {
   if (color == clBtnFace) return QColor(240, 240, 240);
   if (color == clWindowText) return Qt::black;
   const auto c = static_cast<std::uint32_t>(color);
@@ -31,14 +36,17 @@ void TFont::SetSize(int points) {
 
 int TFont::PixelHeight() const { return height_ < 0 ? -height_ : height_; }
 
-QFont TFont::ToQFont() const {
-  QFont font = pw::FontForName(QString::fromStdString(Name), PixelHeight());
-  font.setBold(Style & fsBold);
-  font.setItalic(Style & fsItalic);
-  font.setUnderline(Style & fsUnderline);
-  font.setStrikeOut(Style & fsStrikeOut);
-  return font;
+QFont QtFont(const TFont& font) {
+  QFont qt = pw::FontForName(QString::fromStdString(font.Name), font.PixelHeight());
+  qt.setBold(font.Style & fsBold);
+  qt.setItalic(font.Style & fsItalic);
+  qt.setUnderline(font.Style & fsUnderline);
+  qt.setStrikeOut(font.Style & fsStrikeOut);
+  return qt;
 }
+
+int TGraphic::Width() const { return Pixels().image.width(); }
+int TGraphic::Height() const { return Pixels().image.height(); }
 
 namespace {
 
@@ -49,7 +57,7 @@ pw::GlyphFace& FaceOf(const TFont& font) {
   static pw::GlyphFace* face = nullptr;
   if (!face || last.Height() != font.Height() || last.Style != font.Style ||
       last.Name != font.Name) {
-    face = &pw::GlyphFace::For(font.ToQFont(), font.PixelHeight());
+    face = &pw::GlyphFace::For(QtFont(font), font.PixelHeight());
     last = font;
   }
   return *face;
@@ -93,17 +101,17 @@ TSize TCanvas::TextExtent(const AnsiString& text) {
 }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
-  if (!image_) return;
+  if (!pixels_) return;
   if (Brush.Style == bsSolid) {
     const TSize extent = TextExtent(text);
     FillRect({x, y, x + extent.cx, y + extent.cy});
   }
   pw::GlyphFace& face = FaceOf(Font);
   static TColor lastColor = clBlack;
-  static quint32 lastWord = ColorToQColor(clBlack).rgba();
+  static quint32 lastWord = QtColor(clBlack).rgba();
   if (Font.Color != lastColor) {
     lastColor = Font.Color;
-    lastWord = ColorToQColor(lastColor).rgba();
+    lastWord = QtColor(lastColor).rgba();
   }
   const quint32 color = lastWord;  // opaque, so premultiplied as it stands
   // 64 bits, so that text at the ends of the coordinate range is cut, not wrapped.
@@ -112,7 +120,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   auto onCanvas = [](std::int64_t v) { return v >= INT_MIN && v <= INT_MAX; };
   ForEachCharacter(text, [&](char32_t character) {
     if (onCanvas(pen) && onCanvas(baseline))
-      pw::BlendMask(*image_, static_cast<int>(pen), static_cast<int>(baseline),
+      pw::BlendMask(pixels_->image, static_cast<int>(pen), static_cast<int>(baseline),
                     face.mask(character, 0), color);
     pen += Advance(face, character);
   });
@@ -120,13 +128,14 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-  if (!image_) return;
+  if (!pixels_) return;
+  QImage& image = pixels_->image;
   const QRect area = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1))
-                         .intersected(image_->rect());
+                         .intersected(image.rect());
   if (!area.isEmpty()) {
-    const QRgb color = ColorToQColor(Brush.Color).rgb();
+    const QRgb color = QtColor(Brush.Color).rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
       std::fill(row + area.left(), row + area.right() + 1, color);
     }
   }
@@ -134,17 +143,50 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-  if (!image_) return;
-  QPainter painter(image_);
+  if (!pixels_) return;
+  QPainter painter(&pixels_->image);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(x, y, graphic.Image());
+  painter.drawImage(x, y, QtImage(graphic));
   painter.end();
   Changed();
 }
 
 namespace {
 
-constexpr int kMaxSide = 8192;
+QPolygon QtPoints(const std::vector<TPoint>& points) {
+  QPolygon polygon;
+  for (const TPoint& p : points) polygon << QPoint(p.x, p.y);
+  return polygon;
+}
+
+}  // namespace
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  if (!pixels_ || points.empty()) return;
+  QPainterPath path;
+  path.moveTo(points.front().x, points.front().y);
+  for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].x, points[i].y);
+  path.closeSubpath();
+  QPainter painter(&pixels_->image);
+  painter.setPen(QtColor(Pen.Color));
+  if (Brush.Style == bsSolid) painter.setBrush(QtColor(Brush.Color));
+  painter.drawPath(path);
+  painter.end();
+  Changed();
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+  if (!pixels_) return;
+  QPainter painter(&pixels_->image);
+  painter.setPen(QtColor(Pen.Color));
+  painter.drawPolyline(QtPoints(points));
+  painter.end();
+  Changed();
+}
+
+namespace {
+
+constexpr int kMaxSide = pw::kMaxPageSide;
 
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -156,13 +198,18 @@ QImage WhiteImage(int width, int height) {
 
 }  // namespace
 
-TBitmap::TBitmap() = default;
+TBitmap::TBitmap() : pixels_(std::make_unique<TPixels>()) {}
 
 TBitmap::TBitmap(const TBitmap& other)
-    : TGraphic(), image_(other.image_), width_(other.width_), height_(other.height_) {}
+    : TGraphic(),
+      pixels_(std::make_unique<TPixels>(*other.pixels_)),
+      width_(other.width_),
+      height_(other.height_) {}
+
+TBitmap::~TBitmap() = default;
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
-  image_ = other.image_;
+  pixels_->image = other.pixels_->image;
   width_ = other.width_;
   height_ = other.height_;
   return *this;
@@ -176,33 +223,47 @@ void TBitmap::SetSize(int width, int height) {
   width_ = width;
   height_ = height;
   QImage resized = WhiteImage(width, height);
-  if (!image_.isNull() && !resized.isNull()) {
+  QImage& image = pixels_->image;
+  if (!image.isNull() && !resized.isNull()) {
     QPainter painter(&resized);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(0, 0, image);
   }
-  image_ = resized;
+  image = resized;
 }
 
 void TBitmap::CopyPixels(TBitmap& spare, const TBitmap& source) {
-  const QImage& from = source.image_;
-  QImage& buffer = spare.image_;
+  const QImage& from = source.pixels_->image;
+  QImage& buffer = spare.pixels_->image;
   if (buffer.size() == from.size() && buffer.format() == from.format() && !from.isNull()) {
     std::memcpy(buffer.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
-    image_ = std::move(buffer);
+    pixels_->image = std::move(buffer);
     buffer = QImage();
   } else {
-    image_ = from;
+    pixels_->image = from;
   }
   width_ = source.width_;
   height_ = source.height_;
 }
 
 void TBitmap::Assign(const TGraphic& graphic) {
-  image_ = graphic.Image().convertToFormat(QImage::Format_RGB32);
-  width_ = image_.width();
-  height_ = image_.height();
+  QImage& image = pixels_->image;
+  image = QtImage(graphic).convertToFormat(QImage::Format_RGB32);
+  width_ = image.width();
+  height_ = image.height();
 }
+
+namespace {
+
+QImage StockImage(TStockIcon which) {
+  const QStyle::StandardPixmap pixmap =
+      which == siFolderOpen ? QStyle::SP_DirOpenIcon : QStyle::SP_DialogOpenButton;
+  return QApplication::style()->standardIcon(pixmap).pixmap(16, 16).toImage();
+}
+
+}  // namespace
+
+TIcon::TIcon(TStockIcon which) : pixels_(std::make_shared<TPixels>(TPixels{StockImage(which)})) {}
 
 TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {}
 

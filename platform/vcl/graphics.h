@@ -1,13 +1,13 @@
-// Colours, fonts, brushes, the canvas, bitmaps and pictures, on QImage.
+// Colours, fonts, pens, brushes, the canvas, bitmaps, icons and pictures.
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 // 0x00BBGGRR, as the class library keeps colours.
 using TColor = std::int32_t;
@@ -16,7 +16,8 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = -16777201;    // system colours: looked up, not literal
 constexpr TColor clWindowText = -16777208;
 
-QColor ColorToQColor(TColor color);
+// The colour of red, green and blue parts of 0 to 255.
+constexpr TColor RGB(int red, int green, int blue) { return red | green << 8 | blue << 16; }
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
@@ -44,14 +45,18 @@ class TFont {
   // Copies every attribute of another font.
   void Assign(const TFont& other) { *this = other; }
 
-  // The character height in pixels, and the Qt font that draws it.
+  // The character height in pixels.
   int PixelHeight() const;
-  QFont ToQFont() const;
 
   bool operator==(const TFont&) const = default;
 
  private:
   int height_ = -11;  // 8 points
+};
+
+class TPen {
+ public:
+  TColor Color = clBlack;
 };
 
 enum TBrushStyle { bsSolid, bsClear };
@@ -70,13 +75,20 @@ struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+struct TPoint {
+  int x = 0, y = 0;
+};
+
+// The pixels of a picture; only the stand-in looks inside.
+struct TPixels;
+
 // Anything that can be drawn unscaled on a canvas.
 class TGraphic {
  public:
   virtual ~TGraphic() = default;
-  virtual const QImage& Image() const = 0;
-  virtual int Width() const { return Image().width(); }
-  virtual int Height() const { return Image().height(); }
+  virtual const TPixels& Pixels() const = 0;
+  virtual int Width() const;
+  virtual int Height() const;
 };
 
 // Draws on an image it does not own. Text is measured and drawn one string at a time with
@@ -86,18 +98,23 @@ class TGraphic {
 // test can stand in for the pixels with fixed metrics.
 class TCanvas {
  public:
-  explicit TCanvas(QImage* image = nullptr) : image_(image) {}
+  explicit TCanvas(TPixels* pixels = nullptr) : pixels_(pixels) {}
   virtual ~TCanvas() = default;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
   TFont Font;
+  TPen Pen;
   TBrush Brush;
 
   virtual TSize TextExtent(const AnsiString& text);
   virtual void TextOut(int x, int y, const AnsiString& text);
   void FillRect(const TRect& rect);
   void Draw(int x, int y, const TGraphic& graphic);
+  // Lines through the points in the pen's colour, without smoothing; the polygon closes
+  // them and fills the inside with the brush.
+  void Polygon(const std::vector<TPoint>& points);
+  void Polyline(const std::vector<TPoint>& points);
 
   // Raised after every drawing call, so that a view of the image can repaint.
   std::function<void()> OnChange;
@@ -106,7 +123,7 @@ class TCanvas {
   void Changed() {
     if (OnChange) OnChange();
   }
-  QImage* image_;
+  TPixels* pixels_;
 };
 
 // A 24-bit picture of a size; a new or enlarged area is white.
@@ -115,8 +132,9 @@ class TBitmap : public TGraphic {
   TBitmap();
   TBitmap(const TBitmap& other);
   TBitmap& operator=(const TBitmap& other);
+  ~TBitmap() override;
 
-  const QImage& Image() const override { return image_; }
+  const TPixels& Pixels() const override { return *pixels_; }
   TCanvas* Canvas() { return &canvas_; }
 
   // The size is kept as set, also while one side is 0 and there are no pixels.
@@ -133,9 +151,22 @@ class TBitmap : public TGraphic {
   void CopyPixels(TBitmap& spare, const TBitmap& source);
 
  private:
-  QImage image_;
+  std::unique_ptr<TPixels> pixels_;
   int width_ = 0, height_ = 0;
-  TCanvas canvas_{&image_};
+  TCanvas canvas_{pixels_.get()};
+};
+
+// The system's pictures that the programs show on buttons.
+enum TStockIcon { siFolderOpen, siFileOpen };
+
+// A picture with transparent parts: one of the system's 16 x 16 stock pictures.
+class TIcon : public TGraphic {
+ public:
+  explicit TIcon(TStockIcon which);
+  const TPixels& Pixels() const override { return *pixels_; }
+
+ private:
+  std::shared_ptr<const TPixels> pixels_;
 };
 
 // Holds one bitmap: taking a copy of another gives it a new bitmap with a canvas of its own.

@@ -1,4 +1,4 @@
-#include "groupbox.h"
+#include "vcl/groupbox.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -6,6 +6,7 @@
 #include <qdrawutil.h>
 
 #include "cp932.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -35,17 +36,17 @@ class GroupFrame : public QGroupBox {
 
 }  // namespace
 
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new GroupFrame) {
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new GroupFrame)) {
   // The box itself takes no focus; tabbing goes through it to its controls.
-  Box()->setFocusPolicy(Qt::NoFocus);
+  QtBox(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
-QGroupBox* TGroupBox::Box() const { return static_cast<QGroupBox*>(Widget()); }
+QGroupBox* QtBox(const TGroupBox& box) { return static_cast<QGroupBox*>(QtWidget(box)); }
 
-int TGroupBox::CaptionHeight() const { return Box()->fontMetrics().height(); }
+int TGroupBox::CaptionHeight() const { return QtBox(*this)->fontMetrics().height(); }
 
-AnsiString TGroupBox::Caption() const { return pw::cp932::FromUnicode(Box()->title()); }
+AnsiString TGroupBox::Caption() const { return pw::cp932::FromUnicode(QtBox(*this)->title()); }
 
 void TGroupBox::SetCaption(const AnsiString& caption) {
-  Box()->setTitle(pw::cp932::ToUnicode(caption));
+  QtBox(*this)->setTitle(pw::cp932::ToUnicode(caption));
 }

@@ -1,13 +1,20 @@
-#include "jpeg.h"
+#include "vcl/jpeg.h"
 
 #include <cstring>
 
 #include "file_write.h"
 #include "jpeg_codec.h"
+#include "vcl/qt/pixels.h"
+
+TJPEGImage::TJPEGImage() : pixels_(std::make_unique<TPixels>()) {}
+
+TJPEGImage::~TJPEGImage() = default;
+
+void TJPEGImage::Assign(const TBitmap& bitmap) { pixels_->image = QtImage(bitmap); }
 
 std::vector<unsigned char> TJPEGImage::SaveToBytes() const {
   try {
-    return pw::EncodeJpeg(image_, {CompressionQuality, true});
+    return pw::EncodeJpeg(pixels_->image, {CompressionQuality, true});
   } catch (const pw::JpegError& e) {
     throw EInvalidGraphic(e.what());
   }
@@ -23,7 +30,7 @@ void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
 
 void TJPEGImage::LoadFromFile(const AnsiString& fileName) {
   try {
-    image_ = pw::DecodeJpegFile(SystemFileName(fileName));
+    pixels_->image = pw::DecodeJpegFile(SystemFileName(fileName));
   } catch (const pw::JpegError& e) {
     throw EInvalidGraphic(Format("%s: %s", fileName.c_str(), e.what()));
   }

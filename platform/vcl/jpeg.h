@@ -1,15 +1,19 @@
 // The JPEG picture: takes a copy of a bitmap and writes it, or loads a file and draws it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "graphics.h"
+#include "vcl/graphics.h"
 
 class TJPEGImage : public TGraphic {
  public:
-  const QImage& Image() const override { return image_; }
+  TJPEGImage();
+  ~TJPEGImage() override;
 
-  void Assign(const TBitmap& bitmap) { image_ = bitmap.Image(); }
+  const TPixels& Pixels() const override { return *pixels_; }
+
+  void Assign(const TBitmap& bitmap);
 
   // Kept as one byte; the encoder clamps it to 1..100.
   unsigned char CompressionQuality = 90;
@@ -27,5 +31,5 @@ class TJPEGImage : public TGraphic {
   void LoadFromFile(const AnsiString& fileName);
 
  private:
-  QImage image_;
+  std::unique_ptr<TPixels> pixels_;
 };

@@ -1,13 +1,29 @@
-#include "menus.h"
+#include "vcl/menus.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <algorithm>
 
 #include "cp932.h"
-#include "menu_bar.h"
+#include "vcl/qt/menu_bar.h"
+#include "vcl/qt/widgets.h"
+
+struct TMenuItemHandle {
+  QAction* action = new QAction;
+  QMenu* submenu = nullptr;
+  QMenuBar* bar = nullptr;  // set on the root item of a main menu
+};
+
+struct TMenuBarHandle {
+  QPointer<QMenuBar> bar;  // may go with the form's window first
+};
+
+QAction* QtAction(const TMenuItem& item) { return item.Handle()->action; }
+QMenu* QtSubmenu(const TMenuItem& item) { return item.Handle()->submenu; }
+QMenuBar* QtMenuBar(const TMainMenu& menu) { return menu.Handle()->bar; }
 
 TShortCut ShortCut(unsigned short key, TShiftState shift) {
   TShortCut result = key;
@@ -39,8 +55,10 @@ TShortCut ShortCutOfKey(const QKeyEvent& event) {
   return ShortCut(static_cast<unsigned short>(key), shift);
 }
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), action_(new QAction) {
-  QObject::connect(action_, &QAction::triggered, action_,
+TMenuItem::TMenuItem(TComponent* AOwner)
+    : TComponent(AOwner), handle_(std::make_unique<TMenuItemHandle>()) {
+  QAction* action = handle_->action;
+  QObject::connect(action, &QAction::triggered, action,
                    [this] { pw::vcl::Guarded([this] { Click(); }); });
 }
 
@@ -50,13 +68,13 @@ TMenuItem::~TMenuItem() {
     auto& list = parent_->items_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
   }
-  delete action_;
-  delete submenu_;
+  delete handle_->action;
+  delete handle_->submenu;
 }
 
 void TMenuItem::SetCaption(const AnsiString& caption) {
   caption_ = caption;
-  action_->setSeparator(IsLine());
+  handle_->action->setSeparator(IsLine());
   UpdateText();
 }
 
@@ -68,18 +86,18 @@ void TMenuItem::SetShortCut(TShortCut shortCut) {
 void TMenuItem::UpdateText() {
   // A separator is a line only: the styles would draw its text beside it as a title.
   if (IsLine()) {
-    action_->setText(QString());
+    handle_->action->setText(QString());
     return;
   }
   // The shortcut is shown after a tab; the key itself is matched by the form, not by Qt.
   QString text = pw::cp932::ToUnicode(caption_).replace(QLatin1Char('&'), QStringLiteral("&&"));
   if (shortCut_) text += QLatin1Char('\t') + QString::fromStdString(ShortCutToText(shortCut_));
-  action_->setText(text);
+  handle_->action->setText(text);
 }
 
 void TMenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  action_->setEnabled(enabled);
+  handle_->action->setEnabled(enabled);
 }
 
 void TMenuItem::Add(TMenuItem* item) {
@@ -89,15 +107,15 @@ void TMenuItem::Add(TMenuItem* item) {
   }
   item->parent_ = this;
   items_.push_back(item);
-  if (bar_) {
-    bar_->addAction(item->action_);
+  if (handle_->bar) {
+    handle_->bar->addAction(item->handle_->action);
     return;
   }
-  if (!submenu_) {
-    submenu_ = new QMenu;
-    action_->setMenu(submenu_);
+  if (!handle_->submenu) {
+    handle_->submenu = new QMenu;
+    handle_->action->setMenu(handle_->submenu);
   }
-  submenu_->addAction(item->action_);
+  handle_->submenu->addAction(item->handle_->action);
 }
 
 bool TMenuItem::Reachable() const {
@@ -119,18 +137,19 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
 }
 
 TMainMenu::TMainMenu(TComponent* AOwner)
-    : TComponent(AOwner), bar_(new pw::vcl::KeyboardMenuBar), items_(new TMenuItem(this)) {
-  bar_->setNativeMenuBar(false);
-  items_->bar_ = bar_;
+    : TComponent(AOwner),
+      bar_(new TMenuBarHandle{new pw::vcl::KeyboardMenuBar}),
+      items_(new TMenuItem(this)) {
+  bar_->bar->setNativeMenuBar(false);
+  items_->handle_->bar = bar_->bar;
 }
 
 TMainMenu::~TMainMenu() {
-  items_->bar_ = nullptr;
-  delete bar_.data();
+  items_->handle_->bar = nullptr;
+  delete bar_->bar.data();
 }
 
-bool TMainMenu::IsShortCut(const QKeyEvent& event) {
-  const TShortCut shortCut = ShortCutOfKey(event);
+bool TMainMenu::IsShortCut(TShortCut shortCut) {
   if (!shortCut) return false;
   TMenuItem* item = items_->FindShortCut(shortCut);
   if (!item || !item->Reachable()) return false;

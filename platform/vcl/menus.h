@@ -1,16 +1,15 @@
 // The main menu: menus of items with captions, separators, submenus and shortcuts.
 #pragma once
 
-#include <QPointer>
+#include <memory>
 #include <vector>
 
-#include "classes.h"
+#include "vcl/classes.h"
 
-#include <QMenuBar>
-
-class QAction;
-class QKeyEvent;
-class QMenu;
+// The toolkit's parts of a menu item (its action and the popup of its children) and of a
+// menu bar.
+struct TMenuItemHandle;
+struct TMenuBarHandle;
 
 // A key with its modifiers: the key's code (the capital letter for a letter key) and the
 // flags below.
@@ -25,8 +24,6 @@ using TShiftState = unsigned;
 TShortCut ShortCut(unsigned short key, TShiftState shift);
 // "Ctrl+O" and the like.
 AnsiString ShortCutToText(TShortCut shortCut);
-// The shortcut a key press makes, or 0 for a key that makes none.
-TShortCut ShortCutOfKey(const QKeyEvent& event);
 
 class TMenuItem : public TComponent {
  public:
@@ -56,9 +53,8 @@ class TMenuItem : public TComponent {
   // The item's own item within the tree of the item's shortcut, or none.
   TMenuItem* FindShortCut(TShortCut shortCut);
 
-  QAction* Action() const { return action_; }
-  // The popup of the item's children, made with the first one.
-  QMenu* Submenu() const { return submenu_; }
+  // Only the stand-in looks inside.
+  TMenuItemHandle* Handle() const { return handle_.get(); }
 
  private:
   void UpdateText();
@@ -67,9 +63,7 @@ class TMenuItem : public TComponent {
   bool enabled_ = true;
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
-  QAction* action_;
-  QMenu* submenu_ = nullptr;
-  QMenuBar* bar_ = nullptr;  // set on the root item of a main menu
+  std::unique_ptr<TMenuItemHandle> handle_;
 
   friend class TMainMenu;
 };
@@ -85,12 +79,13 @@ class TMainMenu : public TComponent {
 
   // The root: its items are the menus of the bar.
   TMenuItem* Items() const { return items_; }
-  QMenuBar* MenuBar() const { return bar_; }
+  // Only the stand-in looks inside.
+  TMenuBarHandle* Handle() const { return bar_.get(); }
 
-  // Runs the reachable item with the key's shortcut; true when there was one.
-  bool IsShortCut(const QKeyEvent& event);
+  // Runs the reachable item with the shortcut; true when there was one (never for 0).
+  bool IsShortCut(TShortCut shortCut);
 
  private:
-  QPointer<QMenuBar> bar_;  // may go with the form's window first
+  std::unique_ptr<TMenuBarHandle> bar_;
   TMenuItem* items_;
 };

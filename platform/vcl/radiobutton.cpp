@@ -1,10 +1,12 @@
-#include "radiobutton.h"
+#include "vcl/radiobutton.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 #include <vector>
 
 #include "cp932.h"
+#include "vcl/qt/radio_widget.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -45,12 +47,12 @@ void pw::vcl::RadioWidget::keyPressEvent(QKeyEvent* event) {
   arrowed(step);
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, new pw::vcl::RadioWidget) {
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new pw::vcl::RadioWidget)) {
   SetTabStop(false);
-  QObject::connect(Button(), &QAbstractButton::clicked, Button(), [this] {
+  QObject::connect(QtButton(*this), &QAbstractButton::clicked, QtButton(*this), [this] {
     if (!Checked()) pw::vcl::Guarded([this] { SetChecked(true); });
   });
-  Button()->arrowed = [this](int step) { MoveInGroup(step); };
+  QtButton(*this)->arrowed = [this](int step) { MoveInGroup(step); };
 }
 
 void TRadioButton::MoveInGroup(int step) {
@@ -63,27 +65,27 @@ void TRadioButton::MoveInGroup(int step) {
   pw::vcl::Guarded([next] { next->SetChecked(true); });
 }
 
-pw::vcl::RadioWidget* TRadioButton::Button() const {
-  return static_cast<pw::vcl::RadioWidget*>(Widget());
+pw::vcl::RadioWidget* QtButton(const TRadioButton& button) {
+  return static_cast<pw::vcl::RadioWidget*>(QtWidget(button));
 }
 
-AnsiString TRadioButton::Caption() const { return pw::cp932::FromUnicode(Button()->text()); }
+AnsiString TRadioButton::Caption() const { return pw::cp932::FromUnicode(QtButton(*this)->text()); }
 
 void TRadioButton::SetCaption(const AnsiString& caption) {
-  Button()->setText(pw::cp932::ToUnicode(caption));
+  QtButton(*this)->setText(pw::cp932::ToUnicode(caption));
 }
 
-bool TRadioButton::Checked() const { return Button()->isChecked(); }
+bool TRadioButton::Checked() const { return QtButton(*this)->isChecked(); }
 
 void TRadioButton::SetChecked(bool checked) {
   if (checked == Checked()) return;
-  Button()->setChecked(checked);
+  QtButton(*this)->setChecked(checked);
   SetTabStop(checked);
   if (!checked) return;
   if (TWinControl* parent = Parent())
     for (int i = 0; i < parent->ControlCount(); ++i)
       if (auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i)); sibling && sibling != this) {
-        sibling->Button()->setChecked(false);
+        QtButton(*sibling)->setChecked(false);
         sibling->SetTabStop(false);
       }
   pw::vcl::Raise(OnClick, this);

@@ -2,29 +2,7 @@
 // group for the keyboard too.
 #pragma once
 
-#include <QRadioButton>
-#include <functional>
-
-#include "controls.h"
-
-namespace pw::vcl {
-
-// A radio button widget that leaves its state alone when clicked: the stand-in decides what
-// a click selects, unselects the others itself and raises the events.
-class RadioWidget : public QRadioButton {
- public:
-  RadioWidget();
-
-  // When set, the arrow keys call it with -1 (up, left) or +1 (down, right) instead of
-  // moving the focus.
-  std::function<void(int step)> arrowed;
-
- protected:
-  void nextCheckState() override {}
-  void keyPressEvent(QKeyEvent* event) override;
-};
-
-}  // namespace pw::vcl
+#include "vcl/controls.h"
 
 class TRadioButton : public TWinControl {
  public:
@@ -41,8 +19,6 @@ class TRadioButton : public TWinControl {
   // selected button is a tab stop, so Tab reaches the group at it.
   void SetChecked(bool checked);
   TNotifyEvent OnClick;
-
-  pw::vcl::RadioWidget* Button() const;
 
  private:
   // The arrow keys: focus and select the group's button before (-1) or after (+1) this one

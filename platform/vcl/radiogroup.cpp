@@ -1,14 +1,16 @@
-#include "radiogroup.h"
+#include "vcl/radiogroup.h"
 
 #include <QGroupBox>
 #include <algorithm>
 
 #include "cp932.h"
+#include "vcl/qt/radio_widget.h"
+#include "vcl/qt/widgets.h"
 
 void TRadioItems::Add(const AnsiString& caption) {
   auto* button = new pw::vcl::RadioWidget;
   button->setText(pw::cp932::ToUnicode(caption));
-  button->setParent(group_.Box());
+  button->setParent(QtBox(group_));
   const int index = Count();
   QObject::connect(button, &QAbstractButton::clicked, button, [this, index] {
     if (group_.ItemIndex() != index) pw::vcl::Guarded([this, index] { group_.SetItemIndex(index); });
@@ -17,9 +19,9 @@ void TRadioItems::Add(const AnsiString& caption) {
     const int count = Count();
     const int next = (index + step + count) % count;
     pw::vcl::Guarded([this, next] { group_.SetItemIndex(next); });
-    group_.buttons_[next]->setFocus(Qt::TabFocusReason);
+    QtItemButton(group_, next)->setFocus(Qt::TabFocusReason);
   };
-  group_.buttons_.push_back(button);
+  group_.buttons_.push_back(NewHandle(button));
   group_.LayOut();
   group_.SetTabStops();
   button->show();
@@ -28,17 +30,23 @@ void TRadioItems::Add(const AnsiString& caption) {
 int TRadioItems::Count() const { return static_cast<int>(group_.buttons_.size()); }
 
 AnsiString TRadioItems::Strings(int index) const {
-  return pw::cp932::FromUnicode(group_.buttons_.at(index)->text());
+  return pw::cp932::FromUnicode(QtItemButton(group_, index)->text());
 }
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner) {}
 
+TRadioGroup::~TRadioGroup() = default;
+
+pw::vcl::RadioWidget* QtItemButton(const TRadioGroup& group, int index) {
+  return static_cast<pw::vcl::RadioWidget*>(group.ItemHandle(index)->widget.data());
+}
+
 void TRadioGroup::SetItemIndex(int index) {
   if (index < 0 || index >= Items.Count()) index = -1;
   if (index == itemIndex_) return;
-  if (itemIndex_ >= 0) buttons_[itemIndex_]->setChecked(false);
+  if (itemIndex_ >= 0) QtItemButton(*this, itemIndex_)->setChecked(false);
   itemIndex_ = index;
-  if (index >= 0) buttons_[index]->setChecked(true);
+  if (index >= 0) QtItemButton(*this, index)->setChecked(true);
   SetTabStops();
   pw::vcl::Raise(OnClick, this);
 }
@@ -46,7 +54,7 @@ void TRadioGroup::SetItemIndex(int index) {
 void TRadioGroup::SetTabStops() {
   const int stop = std::max(itemIndex_, 0);
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
-    buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    QtItemButton(*this, i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::SetBounds(int left, int top, int width, int height) {
@@ -64,5 +72,5 @@ void TRadioGroup::LayOut() {
   const int share = room / count;
   const int top = captionHeight + 1 + (room % count) / 2;
   for (int i = 0; i < count; ++i)
-    buttons_[i]->setGeometry(8, top + i * share, std::max(Width() - 16, 0), share);
+    QtItemButton(*this, i)->setGeometry(8, top + i * share, std::max(Width() - 16, 0), share);
 }

@@ -3,8 +3,10 @@
 
 #include <vector>
 
-#include "groupbox.h"
-#include "radiobutton.h"
+#include <memory>
+
+#include "vcl/groupbox.h"
+#include "vcl/radiobutton.h"
 
 class TRadioGroup;
 
@@ -23,6 +25,7 @@ class TRadioItems {
 class TRadioGroup : public TGroupBox {
  public:
   explicit TRadioGroup(TComponent* AOwner);
+  ~TRadioGroup() override;
 
   TRadioItems Items{*this};
 
@@ -38,13 +41,15 @@ class TRadioGroup : public TGroupBox {
 
   void SetBounds(int left, int top, int width, int height) override;
 
-  pw::vcl::RadioWidget* ItemButton(int index) const { return buttons_.at(index); }
+  // The handle of an item's button; only the stand-in looks inside.
+  TWidgetHandle* ItemHandle(int index) const { return buttons_.at(index).get(); }
 
  private:
   friend class TRadioItems;
   void LayOut();
   // Only the selected item, or the first, takes the focus by Tab.
   void SetTabStops();
-  std::vector<pw::vcl::RadioWidget*> buttons_;
+  // The handles of the items' buttons, which lie on the box.
+  std::vector<std::unique_ptr<TWidgetHandle>> buttons_;
   int itemIndex_ = -1;
 };

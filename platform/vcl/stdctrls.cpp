@@ -1,4 +1,4 @@
-#include "stdctrls.h"
+#include "vcl/stdctrls.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,8 +14,9 @@
 #include <cstring>
 
 #include "cp932.h"
-#include "forms.h"
 #include "regular_file.h"
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -55,23 +56,27 @@ std::string ReadWholeFile(const AnsiString& fileName) {
   return bytes;
 }
 
+QPushButton* ButtonOf(const TButton& button) {
+  return static_cast<QPushButton*>(QtWidget(button));
+}
+
+QLabel* LabelOf(const TLabel& label) { return static_cast<QLabel*>(QtWidget(label)); }
+
 }  // namespace
 
 // ---- TButton
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
-  QObject::connect(button(), &QPushButton::clicked, button(),
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPushButton)) {
+  QObject::connect(ButtonOf(*this), &QPushButton::clicked, ButtonOf(*this),
                    [this] { pw::vcl::Guarded([this] { Click(); }); });
 }
 
-QPushButton* TButton::button() const { return static_cast<QPushButton*>(Widget()); }
-
-AnsiString TButton::Caption() const { return FromWidget(button()->text()); }
-void TButton::SetCaption(const AnsiString& caption) { button()->setText(ToWidget(caption)); }
+AnsiString TButton::Caption() const { return FromWidget(ButtonOf(*this)->text()); }
+void TButton::SetCaption(const AnsiString& caption) { ButtonOf(*this)->setText(ToWidget(caption)); }
 
 void TButton::SetDefault(bool value) {
   default_ = value;
-  button()->setDefault(value);
+  ButtonOf(*this)->setDefault(value);
 }
 
 void TButton::Click() {
@@ -82,19 +87,17 @@ void TButton::Click() {
 
 // ---- TLabel
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel) {}
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewHandle(new QLabel)) {}
 
-QLabel* TLabel::label() const { return static_cast<QLabel*>(Widget()); }
-
-AnsiString TLabel::Caption() const { return FromWidget(label()->text()); }
+AnsiString TLabel::Caption() const { return FromWidget(LabelOf(*this)->text()); }
 
 void TLabel::SetCaption(const AnsiString& caption) {
-  label()->setText(ToWidget(caption));
+  LabelOf(*this)->setText(ToWidget(caption));
   SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TLabel::SetBounds(int left, int top, int, int) {
-  const QSize size = label()->sizeHint();
+  const QSize size = LabelOf(*this)->sizeHint();
   TControl::SetBounds(left, top, size.width(), size.height());
 }
 
@@ -107,64 +110,66 @@ TLabel* NewLabel(TComponent* owner, TWinControl* parent, int left, int top,
 
 // ---- TEdit
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QLineEdit)) {
   // Writes by the program block the signal and raise the event themselves; what arrives
   // here is the user's edit.
-  QObject::connect(LineEdit(), &QLineEdit::textChanged, LineEdit(), [this] {
+  QObject::connect(QtLineEdit(*this), &QLineEdit::textChanged, QtLineEdit(*this), [this] {
     pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); });
   });
 }
 
-QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+QLineEdit* QtLineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(QtWidget(edit)); }
 
-AnsiString TEdit::Text() const { return FromWidget(LineEdit()->text()); }
+AnsiString TEdit::Text() const { return FromWidget(QtLineEdit(*this)->text()); }
 
 void TEdit::SetText(const AnsiString& text) {
   const QString value = ToWidget(text);
-  if (value == LineEdit()->text()) return;
+  if (value == QtLineEdit(*this)->text()) return;
   {
-    const QSignalBlocker blocker(LineEdit());
-    LineEdit()->setText(value);
+    const QSignalBlocker blocker(QtLineEdit(*this));
+    QtLineEdit(*this)->setText(value);
   }
   pw::vcl::Raise(OnChange, this);
 }
 
-bool TEdit::ReadOnly() const { return LineEdit()->isReadOnly(); }
-void TEdit::SetReadOnly(bool readOnly) { LineEdit()->setReadOnly(readOnly); }
+bool TEdit::ReadOnly() const { return QtLineEdit(*this)->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { QtLineEdit(*this)->setReadOnly(readOnly); }
 
 // ---- TMemo
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new QPlainTextEdit) {
-  Editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Editor()->setTabChangesFocus(true);
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPlainTextEdit)) {
+  QtEditor(*this)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QtEditor(*this)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QtEditor(*this)->setTabChangesFocus(true);
 }
 
-QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
+QPlainTextEdit* QtEditor(const TMemo& memo) {
+  return static_cast<QPlainTextEdit*>(QtWidget(memo));
+}
 
 // One conversion of the widget's plain text, its "\n" and any CR or LF the bytes hold made
 // CR LF on the way.
 AnsiString TMemo::Text() const {
-  const QString text = Editor()->toPlainText();
+  const QString text = QtEditor(*this)->toPlainText();
   pw::cp932::Encoder encoder(true, static_cast<std::size_t>(text.size()) * 2);
   encoder.Append(text);
   return encoder.Take();
 }
 
 void TMemo::SetText(const AnsiString& text) {
-  Editor()->setPlainText(pw::cp932::ToUnicodeLines(text));
+  QtEditor(*this)->setPlainText(pw::cp932::ToUnicodeLines(text));
 }
 
-void TMemo::Clear() { Editor()->clear(); }
+void TMemo::Clear() { QtEditor(*this)->clear(); }
 
-void TMemo::CopyToClipboard() { Editor()->copy(); }
-void TMemo::CutToClipboard() { Editor()->cut(); }
-void TMemo::PasteFromClipboard() { Editor()->paste(); }
+void TMemo::CopyToClipboard() { QtEditor(*this)->copy(); }
+void TMemo::CutToClipboard() { QtEditor(*this)->cut(); }
+void TMemo::PasteFromClipboard() { QtEditor(*this)->paste(); }
 
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
   // The file's bytes are gone before the editor takes its copy of the text.
   const QString text = pw::cp932::ToUnicodeLines(ReadWholeFile(fileName));
-  memo_.Editor()->setPlainText(text);
+  QtEditor(memo_)->setPlainText(text);
 }
 
 // ---- TStringList

@@ -4,12 +4,7 @@
 
 #include <vector>
 
-#include "controls.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "vcl/controls.h"
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
@@ -35,7 +30,6 @@ class TButton : public TWinControl {
   TNotifyEvent OnClick;
 
  private:
-  QPushButton* button() const;
   bool default_ = false;
 };
 
@@ -47,9 +41,6 @@ class TLabel : public TControl {
   AnsiString Caption() const;
   void SetCaption(const AnsiString& caption);
   void SetBounds(int left, int top, int width, int height) override;
-
- private:
-  QLabel* label() const;
 };
 
 // Creates a label owned by owner inside parent at left, top, sized to its caption.
@@ -71,8 +62,6 @@ class TEdit : public TWinControl {
   // Read-only: takes the focus, not typing. Setting it raises nothing; nor does Enabled.
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
-
-  QLineEdit* LineEdit() const;
 };
 
 // A list of lines loaded whole from a file and read back as one text.
@@ -122,6 +111,4 @@ class TMemo : public TWinControl {
   void CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
-
-  QPlainTextEdit* Editor() const;
 };

@@ -1,4 +1,4 @@
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,12 @@
-#include "trackbar.h"
+#include "vcl/trackbar.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 #include <functional>
+
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -56,39 +58,39 @@ class TrackSlider : public QSlider {
 
 }  // namespace
 
-TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner, new TrackSlider) {
-  Slider()->setRange(0, 10);
-  Slider()->setTickPosition(QSlider::TicksBelow);
-  Slider()->setTickInterval(1);
-  Slider()->setPageStep(2);
+TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new TrackSlider)) {
+  QtSlider(*this)->setRange(0, 10);
+  QtSlider(*this)->setTickPosition(QSlider::TicksBelow);
+  QtSlider(*this)->setTickInterval(1);
+  QtSlider(*this)->setPageStep(2);
   // The program's own moves hold the signal; what arrives here is the user's.
   auto report = [this] { pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); }); };
-  QObject::connect(Slider(), &QSlider::valueChanged, Slider(), report);
-  static_cast<TrackSlider*>(Slider())->steppedInPlace = report;
+  QObject::connect(QtSlider(*this), &QSlider::valueChanged, QtSlider(*this), report);
+  static_cast<TrackSlider*>(QtSlider(*this))->steppedInPlace = report;
 }
 
-QSlider* TTrackBar::Slider() const { return static_cast<QSlider*>(Widget()); }
+QSlider* QtSlider(const TTrackBar& bar) { return static_cast<QSlider*>(QtWidget(bar)); }
 
 template <class Change>
 void TTrackBar::Move(Change change) {
   const int before = Position();
   {
-    const QSignalBlocker blocker(Slider());
+    const QSignalBlocker blocker(QtSlider(*this));
     change();
   }
   if (Position() != before) pw::vcl::Raise(OnChange, this);
 }
 
-int TTrackBar::Min() const { return Slider()->minimum(); }
-int TTrackBar::Max() const { return Slider()->maximum(); }
-void TTrackBar::SetMin(int value) { Move([&] { Slider()->setMinimum(value); }); }
-void TTrackBar::SetMax(int value) { Move([&] { Slider()->setMaximum(value); }); }
+int TTrackBar::Min() const { return QtSlider(*this)->minimum(); }
+int TTrackBar::Max() const { return QtSlider(*this)->maximum(); }
+void TTrackBar::SetMin(int value) { Move([&] { QtSlider(*this)->setMinimum(value); }); }
+void TTrackBar::SetMax(int value) { Move([&] { QtSlider(*this)->setMaximum(value); }); }
 
-int TTrackBar::Position() const { return Slider()->value(); }
+int TTrackBar::Position() const { return QtSlider(*this)->value(); }
 
 void TTrackBar::SetPosition(int value) {
-  Move([&] { Slider()->setValue(std::clamp(value, Min(), Max())); });
+  Move([&] { QtSlider(*this)->setValue(std::clamp(value, Min(), Max())); });
 }
 
-int TTrackBar::Frequency() const { return Slider()->tickInterval(); }
-void TTrackBar::SetFrequency(int value) { Slider()->setTickInterval(value); }
+int TTrackBar::Frequency() const { return QtSlider(*this)->tickInterval(); }
+void TTrackBar::SetFrequency(int value) { QtSlider(*this)->setTickInterval(value); }

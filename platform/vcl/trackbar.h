@@ -1,9 +1,7 @@
 // A horizontal track bar: a thumb moved along a range of whole numbers, with tick marks.
 #pragma once
 
-#include "controls.h"
-
-class QSlider;
+#include "vcl/controls.h"
 
 class TTrackBar : public TWinControl {
  public:
@@ -32,8 +30,6 @@ class TTrackBar : public TWinControl {
   void SetFrequency(int value);
   // The thumb's length across the bar; the style draws the thumb at its own size.
   int ThumbLength = 20;
-
-  QSlider* Slider() const;
 
  private:
   // Runs a change of the range or position with the widget's own signal held, then raises

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-class QWidget;
+// The handle of a control's widget; only the stand-in looks inside.
+struct TWidgetHandle;
 
 using HINSTANCE = void*;
 using LPSTR = char*;
-using HWND = QWidget*;
+using HWND = TWidgetHandle*;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;

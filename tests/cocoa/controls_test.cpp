@@ -18,8 +18,6 @@
 using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
 
-
-
 namespace {
 
 struct Receiver : NSObject {

@@ -14,8 +14,6 @@ using pw::cocoa::NSStringFrom;
 using pw::cocoa::QBytesOf;
 using pw::cocoa::NSDataFrom;
 
-
-
 namespace {
 
 QByteArray Contents(const QString& path) {

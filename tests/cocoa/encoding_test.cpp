@@ -11,8 +11,6 @@
 using pw::cocoa::QStringOf;
 using pw::cocoa::NSDataFrom;
 
-
-
 namespace {
 
 std::shared_ptr<NSString> Decode(const QByteArray& bytes, NSStringEncoding encoding) {

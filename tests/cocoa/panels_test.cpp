@@ -18,8 +18,6 @@ using pw::cocoa::NSViewOn;
 using pw::cocoa::QStringOf;
 using pw::cocoa::QFontOf;
 
-
-
 namespace {
 
 TEST(OpenPanelTest, ScriptedAnswersWithTheAccessoryViewInside) {

@@ -11,8 +11,6 @@
 
 using pw::cocoa::NSStringFrom;
 
-
-
 namespace {
 
 QString Saved(const QTemporaryDir& folder, const char* name, const std::vector<unsigned char>& bytes) {

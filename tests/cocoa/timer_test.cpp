@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "../vcl/user_input.h"
 #include "cocoa/timer.h"
+#include "user_input.h"
 
 namespace {
 

@@ -7,18 +7,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "../vcl/user_input.h"
 #include "TextRenderImage.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/scripted_panels.h"
 #include "main_window.h"
+#include "test_folder.h"
+#include "user_input.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QImageOf;
-
-
 
 namespace pw::test {
 
@@ -43,18 +41,11 @@ inline bool HasInk(const QImage& image, const QRect& area, QRgb background = 0xf
   return false;
 }
 
-class ControllerTest : public testing::Test {
+class ControllerTest : public testing::Test, protected TestFolder<QString> {
  protected:
   ControllerTest() { main.show(); }
   ~ControllerTest() override = default;
 
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  QString WriteFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(Path(name));
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return Path(name);
-  }
   QString WritePicture(const QString& name, QColor colour, QSize size) const {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
@@ -109,7 +100,6 @@ class ControllerTest : public testing::Test {
   }
 
   cocoa::ScriptedPanels panels;  // before the window, which shows its panels through it
-  QTemporaryDir dir;
   MainWindow main;
   MainDialog& c = main.controller();
 };

@@ -13,8 +13,6 @@ using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
 using pw::cocoa::QWindowOf;
 
-
-
 namespace pw::test {
 namespace {
 

@@ -14,8 +14,6 @@ using pw::cocoa::NSStringFrom;
 using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
 
-
-
 namespace pw::test {
 namespace {
 

@@ -10,8 +10,6 @@
 
 using pw::cocoa::QStringOf;
 
-
-
 namespace {
 
 // Fixed metrics: a longer string (the header) is 5 wide per character and 12 high; a

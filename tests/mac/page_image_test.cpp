@@ -3,12 +3,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 
 #include "TextRenderImage.h"
 #include "cocoa/qt/qt_access.h"
+#include "image_ink.h"
 #include "jpeg_codec.h"
+#include "test_folder.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QImageOf;
@@ -83,10 +84,10 @@ TEST(PageImageSettersTest, CompressionLevels) {
 }
 
 // A page with the pictures, colours and text a test gives it, cleared and laid out.
-class PageImageTest : public testing::Test {
+class PageImageTest : public testing::Test, protected pw::test::TestFolder<QString> {
  protected:
   std::shared_ptr<NSImage> Picture(const QImage& image) {
-    const QString path = folder_.filePath(QString("picture%1.png").arg(++pictures_));
+    const QString path = Path(QString("picture%1.png").arg(++pictures_));
     EXPECT_TRUE(image.save(path));
     return NSImage::initWithContentsOfFile(NSStringFrom(path));
   }
@@ -106,9 +107,6 @@ class PageImageTest : public testing::Test {
     page.renderingPosition_andPage(0, 1);
   }
 
-  QString Path(const char* name) const { return folder_.filePath(name); }
-
-  QTemporaryDir folder_;
   int pictures_ = 0;
   std::shared_ptr<NSFont> font_ = NSFont::fontWithName_size("Arial", 12);
   const NSString empty_;
@@ -155,15 +153,6 @@ TEST_F(PageImageTest, TransparentBackgroundShowsThePageColour) {
   EXPECT_EQ(QImageOf(page).pixel(5, 10), 0xffff0000u);
 }
 
-// Rows and columns of every pixel that differs from white.
-QRect Ink(const QImage& image) {
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != 0xffffffffu) ink |= QRect(x, y, 1, 1);
-  return ink;
-}
-
 TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   const NSMutableAttributedString header(
       "Page    1", NSDictionary::dictionaryWithObject_forKey(*NSFont::fontWithName_size("Arial", 10),
@@ -171,7 +160,7 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   const float hh = header.size().height;
   TextRenderImage headerOnly;
   Make(headerOnly, NSMakeSize(200, 60), nullptr, nullptr, &empty_, 1);
-  const QRect headerInk = Ink(QImageOf(headerOnly));
+  const QRect headerInk = pw::test::InkBounds(QImageOf(headerOnly));
   ASSERT_FALSE(headerInk.isEmpty());
   EXPECT_GE(headerInk.left(), 8);
   EXPECT_LE(headerInk.left(), 8 + 2);
@@ -182,7 +171,7 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   TextRenderImage noHeader;
   const NSString text("H");
   Make(noHeader, NSMakeSize(200, 60), nullptr, nullptr, &text, 0);
-  const QRect textInk = Ink(QImageOf(noHeader));
+  const QRect textInk = pw::test::InkBounds(QImageOf(noHeader));
   const float h = NSAttributedString("H", NSDictionary::dictionaryWithObject_forKey(
                                               *font_, NSFontAttributeName)).size().height;
   ASSERT_FALSE(textInk.isEmpty());
@@ -234,9 +223,9 @@ TEST_P(ControlCharacterTest, PutsTheNextCharacterPastTheControlGlyph) {
   const int top = static_cast<int>(60 - y - h), bottom = static_cast<int>(std::ceil(60 - y));
   const QRect right(column, top, static_cast<int>(c.width) - column, bottom - top);
   EXPECT_EQ(QImageOf(page).copy(right), QImageOf(alone).copy(right));
-  EXPECT_FALSE(Ink(QImageOf(alone).copy(right)).isEmpty());
+  EXPECT_FALSE(pw::test::InkBounds(QImageOf(alone).copy(right)).isEmpty());
   // The control glyph just before has ink of its own.
-  EXPECT_FALSE(Ink(QImageOf(page).copy(column - 9, top, 8, bottom - top)).isEmpty());
+  EXPECT_FALSE(pw::test::InkBounds(QImageOf(page).copy(column - 9, top, 8, bottom - top)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlCharacterTest, testing::ValuesIn(kControlCases),
@@ -322,7 +311,7 @@ TEST_F(PageJpegTest, FailedSavesReturnAndLeaveTheOldFile) {
     nothing.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 1);
   }
   EXPECT_EQ(Contents(Path("page.jpg")), old);
-  EXPECT_EQ(QDir(folder_.path()).entryList({"page*"}, QDir::Files), QStringList{"page.jpg"});
+  EXPECT_EQ(QDir(dir.path()).entryList({"page*"}, QDir::Files), QStringList{"page.jpg"});
 }
 
 }  // namespace

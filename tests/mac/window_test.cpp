@@ -17,8 +17,6 @@ using pw::cocoa::QActionOf;
 using pw::cocoa::QWindowOf;
 using pw::cocoa::QFontOf;
 
-
-
 namespace pw::test {
 namespace {
 

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "solo_window_fixture.h"
+#include "vcl/qt/widgets.h"
 #include "window_png.h"
 
 namespace pw::test {
@@ -15,11 +16,11 @@ using Faults = std::vector<std::string>;
 TEST_F(SoloWindowTest, CaptionsFitTheirPlaces) {
   TForm1& w = *window;
   const std::map<const QWidget*, int> labelWidths = {
-      {w.Label1->Widget(), 43}, {w.Label2->Widget(), 93}, {w.Label3->Widget(), 30},
-      {w.Label4->Widget(), 51}, {w.Label5->Widget(), 34}, {w.Label6->Widget(), 22},
-      {w.Label7->Widget(), 19}, {w.Label8->Widget(), 37}, {w.Label9->Widget(), 115}};
-  EXPECT_EQ(CaptionsThatDoNotFit(w.Widget(), labelWidths), Faults{});
-  EXPECT_EQ(ControlsOnGroupFrames(w.Widget()), Faults{});
+      {QtWidget(*w.Label1), 43}, {QtWidget(*w.Label2), 93}, {QtWidget(*w.Label3), 30},
+      {QtWidget(*w.Label4), 51}, {QtWidget(*w.Label5), 34}, {QtWidget(*w.Label6), 22},
+      {QtWidget(*w.Label7), 19}, {QtWidget(*w.Label8), 37}, {QtWidget(*w.Label9), 115}};
+  EXPECT_EQ(CaptionsThatDoNotFit(QtWidget(w), labelWidths), Faults{});
+  EXPECT_EQ(ControlsOnGroupFrames(QtWidget(w)), Faults{});
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <cmath>
 
 #include "jpeg_markers.h"
-#include "key_script.h"
+#include "user_input.h"
 #include "solo_window_fixture.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::test {
 namespace {
@@ -78,12 +79,12 @@ TEST_F(SoloRun, OnlyStartAndFontAreDisabledAndTheProgressShowsTheShareBeforeEach
 }
 
 TEST_F(SoloRun, StartFromTheKeyboardKeepsTheFocusOffTheMargins) {
-  ASSERT_TRUE(MakeActive(window->Widget()));
+  ASSERT_TRUE(MakeActive(QtWidget(*window)));
   window->Edit1->SetText(WriteFile("text.txt", Lines(40)));
   window->Button1->SetFocus();
   Keys({"<enter>"});
   ASSERT_TRUE(Running());
-  EXPECT_EQ(QApplication::focusWidget(), window->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window));
   Keys({"7"});
   EXPECT_EQ(window->Edit5->Text(), "2");
   EXPECT_EQ(window->Edit6->Text(), "16");
@@ -98,7 +99,7 @@ TEST_F(SoloRun, SettingsChangedDuringTheRunReachTheNextPage) {
       UserPaste(window->Edit3, "next");
       UserClick(window->RadioButton2);  // QVGA, 240 x 320
       UserPaste(window->Edit6, "40");
-      window->TrackBar1->Slider()->setValue(10);
+      QtSlider(*window->TrackBar1)->setValue(10);
     } else if (n == 2) {
       dialogs.OpenFile(Elsewhere("blue.jpg"));
       UserClick(window->SpeedButton2);  // the chooser stays usable during the run

@@ -2,8 +2,9 @@
 // text, background and folder choosers, the font button and dropped files.
 #include <QFileInfo>
 
-#include "key_script.h"
+#include "user_input.h"
 #include "solo_window_fixture.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::test {
 namespace {
@@ -38,13 +39,13 @@ TEST_F(SoloSettings, SizeButtonsWritePresetsOrOfferTheBoxesForACustomSize) {
 }
 
 TEST_F(SoloSettings, SizeButtonsAreOneGroupForTheArrowsAndOneTabStop) {
-  ASSERT_TRUE(MakeActive(window->Widget()));
+  ASSERT_TRUE(MakeActive(QtWidget(*window)));
   // Tab from the last edit before them reaches PSP, then goes on past the other two.
   window->Edit4->SetFocus();
   Keys({"<tab>"});
-  ASSERT_EQ(QApplication::focusWidget(), window->RadioButton1->Widget());
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*window->RadioButton1));
   Keys({"<tab>"});
-  EXPECT_EQ(QApplication::focusWidget(), window->Button1->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window->Button1));
 
   // QVGA and Custom are no tab stops, but the arrows reach them.
   window->RadioButton1->SetFocus();
@@ -54,7 +55,7 @@ TEST_F(SoloSettings, SizeButtonsAreOneGroupForTheArrowsAndOneTabStop) {
   KeyStroke(Qt::Key_Right);
   EXPECT_TRUE(window->RadioButton3->Checked());
   EXPECT_EQ(Boxes(*window), (SizeBoxes{"240", "320", true}));
-  EXPECT_EQ(QApplication::focusWidget(), window->RadioButton3->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window->RadioButton3));
   KeyStroke(Qt::Key_Down);
   EXPECT_TRUE(window->RadioButton1->Checked());
   EXPECT_EQ(Boxes(*window), (SizeBoxes{"480", "272", false}));
@@ -65,10 +66,10 @@ TEST_F(SoloSettings, SizeButtonsAreOneGroupForTheArrowsAndOneTabStop) {
   EXPECT_TRUE(window->RadioButton3->Checked());
   window->Edit4->SetFocus();
   Keys({"<tab>"});
-  EXPECT_EQ(QApplication::focusWidget(), window->Button1->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window->Button1));
   window->Edit7->SetFocus();
   Keys({"<tab>"});
-  EXPECT_EQ(QApplication::focusWidget(), window->RadioButton3->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window->RadioButton3));
 }
 
 TEST_F(SoloSettings, QualityBoxIsClampedAndFollowedByTheTrackBar) {
@@ -100,9 +101,9 @@ TEST_F(SoloSettings, QualityBoxIsClampedAndFollowedByTheTrackBar) {
 
 TEST_F(SoloSettings, MovingTheTrackBarShowsItsPositionInTheQualityBox) {
   window->TrackBar1->SetFocus();
-  window->TrackBar1->Slider()->setValue(40);  // as a drag moves it
+  QtSlider(*window->TrackBar1)->setValue(40);  // as a drag moves it
   EXPECT_EQ(window->EditJComp->Text(), "40");
-  PressKey(window->TrackBar1->Slider(), Qt::Key_Right);
+  PressKey(QtSlider(*window->TrackBar1), Qt::Key_Right);
   EXPECT_EQ(window->TrackBar1->Position(), 41);
   EXPECT_EQ(window->EditJComp->Text(), "41");
 }
@@ -167,11 +168,11 @@ TEST_F(SoloSettings, FontButtonMakesTheDialogsOwnFontThePageFontWithoutDrawing) 
 TEST_F(SoloSettings, DroppedFilesPutOnlyTheFirstNameIntoTheTextFileBox) {
   const std::string first = Path("first.txt");  // not there: nothing is read
   window->Edit2->SetText("back.jpg");
-  EXPECT_TRUE(DropFiles(window->Edit4->Widget(), {first, Path("second.txt"), Path("third.txt")}));
+  EXPECT_TRUE(DropFiles(QtWidget(*window->Edit4), {first, Path("second.txt"), Path("third.txt")}));
   EXPECT_EQ(window->Edit1->Text(), first);
   EXPECT_EQ(window->Edit2->Text(), "back.jpg");
   EXPECT_EQ(window->Edit4->Text(), dir.path().toStdString());
-  EXPECT_TRUE(DropFiles(window->mainscreen->Widget(), {Path("other.txt")}));
+  EXPECT_TRUE(DropFiles(QtWidget(*window->mainscreen), {Path("other.txt")}));
   EXPECT_EQ(window->Edit1->Text(), Path("other.txt")) << "a drop anywhere on the window";
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(Running());
@@ -180,7 +181,7 @@ TEST_F(SoloSettings, DroppedFilesPutOnlyTheFirstNameIntoTheTextFileBox) {
 
 TEST_F(SoloSettings, DroppedNameLongerThan254CharactersArrivesCut) {
   const std::string name = "/" + std::string(300, 'n');
-  EXPECT_TRUE(DropFiles(window->ClientWidget(), {name}));
+  EXPECT_TRUE(DropFiles(QtClientWidget(*window), {name}));
   EXPECT_EQ(window->Edit1->Text(), name.substr(0, 254));
 }
 

@@ -7,39 +7,40 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../windows/page_helpers.h"
-#include "mainpanel.h"
-#include "scripted_dialogs.h"
+#include "page_helpers.h"
+#include "test_folder.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
+#include "windows-solo/mainpanel.h"
 
 namespace pw::test {
 
 // Replaces the box's text as the user does: select all, then type.
 inline void UserType(TEdit* edit, const QString& text) {
   edit->SetFocus();
-  edit->LineEdit()->selectAll();
-  if (text.isEmpty()) PressKey(edit->LineEdit(), Qt::Key_Delete);
-  else Type(edit->LineEdit(), text);
+  QtLineEdit(*edit)->selectAll();
+  if (text.isEmpty()) PressKey(QtLineEdit(*edit), Qt::Key_Delete);
+  else Type(QtLineEdit(*edit), text);
 }
 
 // Replaces the box's whole text at once, as a paste over a selection of all of it does.
 inline void UserPaste(TEdit* edit, const QString& text) {
   edit->SetFocus();
-  edit->LineEdit()->selectAll();
-  if (text.isEmpty()) edit->LineEdit()->del();
-  else edit->LineEdit()->insert(text);
+  QtLineEdit(*edit)->selectAll();
+  if (text.isEmpty()) QtLineEdit(*edit)->del();
+  else QtLineEdit(*edit)->insert(text);
 }
 
 inline void UserClick(TSpeedButton* button) {
-  static_cast<QToolButton*>(button->Widget())->click();
+  static_cast<QToolButton*>(QtWidget(*button))->click();
 }
 
-inline void UserClick(TRadioButton* button) { button->Button()->click(); }
+inline void UserClick(TRadioButton* button) { QtButton(*button)->click(); }
 
 // The pages the layout makes of a text, one for each geometry in turn, without a background.
 inline std::vector<QImage> Pages(const AnsiString& text, const std::vector<PageGeometry>& pages,
@@ -51,12 +52,12 @@ inline std::vector<QImage> Pages(const AnsiString& text, const std::vector<PageG
     TBitmap bitmap;
     bitmap.SetSize(page.width, page.height);
     RenderPage(rest, number++, *bitmap.Canvas(), page, font);
-    images.push_back(bitmap.Image());
+    images.push_back(QtImage(bitmap));
   }
   return images;
 }
 
-class SoloWindowTest : public testing::Test {
+class SoloWindowTest : public testing::Test, protected TestFolder<std::string> {
  protected:
   // What a tick left behind.
   struct Tick {
@@ -77,16 +78,6 @@ class SoloWindowTest : public testing::Test {
     };
   }
   ~SoloWindowTest() override { window->Free(); }
-
-  std::string Path(const std::string& name) const {
-    return dir.filePath(QString::fromStdString(name)).toStdString();
-  }
-
-  std::string WriteFile(const std::string& name, const std::string& bytes) const {
-    const std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
 
   // A place for pictures and other files outside the output folder.
   std::string Elsewhere(const std::string& name) const { return Path("pictures/" + name); }
@@ -109,11 +100,10 @@ class SoloWindowTest : public testing::Test {
     return RunUntil([this] { return !Running(); }, milliseconds);
   }
 
-  QImage Display() const { return window->mainscreen->Picture.Bitmap()->Image(); }
+  QImage Display() const { return QtImage(*window->mainscreen->Picture.Bitmap()); }
   QImage PageFile(const std::string& name) const { return LoadJpeg(Path(name)); }
 
   vcl::ScriptedDialogs dialogs;  // before the window, which shows its dialogs through it
-  QTemporaryDir dir;
   TForm1* window = new TForm1(nullptr);
   std::vector<Tick> ticks;
   // Called after each tick with the number of ticks so far.

@@ -6,10 +6,12 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "application.h"
-#include "program_entry.h"
 #include "solo_window_fixture.h"
+#include "vcl/application.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
 #include "window_png.h"
+#include "windows/program_entry.h"
 
 namespace pw::test {
 namespace {
@@ -61,7 +63,7 @@ TEST_F(SoloStart, DesignValuesAsTheProgramStarts) {
   ASSERT_NE(fresh->pagebitmap, nullptr);
   EXPECT_EQ(fresh->pagebitmap->Width(), 480);
   EXPECT_EQ(fresh->pagebitmap->Height(), 272);
-  const QImage page = fresh->mainscreen->Picture.Bitmap()->Image();
+  const QImage page = QtImage(*fresh->mainscreen->Picture.Bitmap());
   EXPECT_EQ(page.size(), QSize(480, 272));
   EXPECT_TRUE(AllWhite(page, page.rect())) << "a white page without a header";
   fresh->Free();
@@ -100,7 +102,7 @@ TEST_F(SoloStart, ControlsLieWhereTheFormPutsThemInTheirTabOrder) {
       {"TrackBar1", window->TrackBar1, {176, 168, 201, 25}, 18},
   };
   for (const auto& c : controls) {
-    EXPECT_EQ(c.control->Widget()->geometry(), c.place) << c.name;
+    EXPECT_EQ(QtWidget(*c.control)->geometry(), c.place) << c.name;
     if (c.tab >= 0) {
       EXPECT_EQ(dynamic_cast<TWinControl*>(c.control)->TabOrder(), c.tab) << c.name;
     }
@@ -116,7 +118,7 @@ TEST_F(SoloStart, ControlsLieWhereTheFormPutsThemInTheirTabOrder) {
                 {window->Label7, {136, 144}, "Top"},       {window->Label8, {216, 144}, "Bottom"},
                 {window->Label9, {7, 172}, "JPEG Compress Level"}};
   for (const auto& l : labels) {
-    EXPECT_EQ(l.label->Widget()->pos(), l.at) << l.caption;
+    EXPECT_EQ(QtWidget(*l.label)->pos(), l.at) << l.caption;
     EXPECT_EQ(l.label->Caption(), l.caption);
   }
   EXPECT_EQ(window->Button1->Caption(), "Start");
@@ -128,7 +130,7 @@ TEST_F(SoloStart, ControlsLieWhereTheFormPutsThemInTheirTabOrder) {
   EXPECT_EQ(window->RadioButton3->Caption(), "Custom");
   EXPECT_EQ(window->FirstTabStop(), window->Edit1);
   // The page display scrolls only when the page is larger than it.
-  QScrollArea* box = window->ScrollBox1->ScrollArea();
+  QScrollArea* box = QtScrollArea(*window->ScrollBox1);
   EXPECT_EQ(box->viewport()->size(), QSize(480, 272));
   EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
 }
@@ -136,9 +138,9 @@ TEST_F(SoloStart, ControlsLieWhereTheFormPutsThemInTheirTabOrder) {
 TEST_F(SoloStart, PictureOfTheWindow) {
   window->Edit1->SetText("/home/user/novel.txt");
   RunFor(50);
-  SaveAndCheckWindowPng(window->Widget(), "folimo-solo", QSize(500, 504));
-  const QImage shown = window->Widget()->grab().toImage();
-  const QPoint page = window->mainscreen->Widget()->mapTo(window->Widget(), QPoint(0, 0));
+  SaveAndCheckWindowPng(QtWidget(*window), "folimo-solo", QSize(500, 504));
+  const QImage shown = QtWidget(*window)->grab().toImage();
+  const QPoint page = QtWidget(*window->mainscreen)->mapTo(QtWidget(*window), QPoint(0, 0));
   EXPECT_TRUE(AllWhite(shown, QRect(page, QSize(480, 272))));
 
   window->Edit1->SetText(WriteFile("neko.txt", Sjis("吾輩は猫である。名前はまだ無い。\r\n"
@@ -147,7 +149,7 @@ TEST_F(SoloStart, PictureOfTheWindow) {
   UserClick(window->Button1);
   ASSERT_TRUE(RunUntil([&] { return !window->Timer1->Enabled(); }));
   RunFor(50);
-  const QImage written = window->Widget()->grab().toImage();
+  const QImage written = QtWidget(*window)->grab().toImage();
   EXPECT_FALSE(SaveImagePng(written, "folimo-solo-page").empty());
   EXPECT_FALSE(AllWhite(written, QRect(page + QPoint(2, 2), QSize(60, 11)))) << "the header";
   EXPECT_FALSE(AllWhite(written, QRect(page + QPoint(2, 16), QSize(200, 12)))) << "the text";
@@ -159,7 +161,7 @@ TEST(SoloProgram, EntryRunsTheWindowUntilItIsClosed) {
   bool shown = false;
   QTimer::singleShot(0, [&] {
     ASSERT_NE(Form1, nullptr);
-    shown = Form1->Widget()->isVisible();
+    shown = QtWidget(*Form1)->isVisible();
     EXPECT_EQ(Application->MainForm, Form1);
     Form1->Close();
   });

@@ -13,14 +13,15 @@
 #include <QTimer>
 #include <QTemporaryDir>
 
-#include "dialogs.h"
-#include "filectrl.h"
-#include "forms.h"
-#include "key_script.h"
 #include "pointer_input.h"
-#include "qt_dialogs.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "user_input.h"
+#include "vcl/dialogs.h"
+#include "vcl/filectrl.h"
+#include "vcl/forms.h"
+#include "vcl/qt/dialogs.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace {
 
@@ -332,11 +333,11 @@ TEST(DroppedFiles, ReachTheWindowFromAnyOfItsControlsWithNamesCutTo254) {
   auto* window = new DropWindow(nullptr);
   window->Show();
   const std::string longName = "/tmp/" + std::string(300, 'n');
-  EXPECT_TRUE(pw::test::DropFiles(window->memo->Widget(), {"/tmp/a.txt", "/tmp/b.txt"}));
+  EXPECT_TRUE(pw::test::DropFiles(QtWidget(*window->memo), {"/tmp/a.txt", "/tmp/b.txt"}));
   EXPECT_EQ(window->count, 2u);
   EXPECT_EQ(window->first, "/tmp/a.txt");
   EXPECT_EQ(window->afterFinish, 0u);
-  EXPECT_TRUE(pw::test::DropFiles(window->ClientWidget(), {longName}));
+  EXPECT_TRUE(pw::test::DropFiles(QtClientWidget(*window), {longName}));
   EXPECT_EQ(window->first, longName.substr(0, 254));
   window->Free();
 }
@@ -345,7 +346,7 @@ TEST(DroppedFiles, AWindowNotRegisteredTakesNone) {
   auto* window = new DropWindow(nullptr);
   DragAcceptFiles(window->Handle(), false);
   window->Show();
-  EXPECT_FALSE(pw::test::DropFiles(window->ClientWidget(), {"/tmp/a.txt"}));
+  EXPECT_FALSE(pw::test::DropFiles(QtClientWidget(*window), {"/tmp/a.txt"}));
   EXPECT_EQ(window->count, 0u);
   window->Free();
 }

@@ -6,11 +6,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "application.h"
-#include "extctrls.h"
-#include "key_script.h"
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "user_input.h"
+#include "vcl/application.h"
+#include "vcl/extctrls.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ class TestDialog : public TForm {
     CancelBtn->Cancel = true;
     CancelBtn->ModalResult = mrCancel;
     Plain = NewControl<TButton>(this, this, 120, 68, 75, 25);
-    OnShow = [this](TObject*) { events.push_back(Widget()->isVisible() ? "show:visible" : "show"); };
+    OnShow = [this](TObject*) { events.push_back(QtWidget(*this)->isVisible() ? "show:visible" : "show"); };
     OnActivate = [this](TObject*) {
-      events.push_back(Widget()->isVisible() ? "activate:visible" : "activate");
+      events.push_back(QtWidget(*this)->isVisible() ? "activate:visible" : "activate");
     };
   }
   TEdit* Edit;
@@ -55,9 +56,9 @@ TEST(ShowModal, ResultOfEachWayToClose) {
   const std::vector<ModalCase> cases = {
       {"OK clicked", [](TestDialog& d) { d.OKBtn->Click(); }, mrOk},
       {"Cancel clicked", [](TestDialog& d) { d.CancelBtn->Click(); }, mrCancel},
-      {"Enter in the edit", [](TestDialog& d) { pw::test::PressKey(d.Edit->Widget(), Qt::Key_Return); }, mrOk},
-      {"Escape in the edit", [](TestDialog& d) { pw::test::PressKey(d.Edit->Widget(), Qt::Key_Escape); }, mrCancel},
-      {"close box", [](TestDialog& d) { d.Widget()->close(); }, mrCancel},
+      {"Enter in the edit", [](TestDialog& d) { pw::test::PressKey(QtWidget(*d.Edit), Qt::Key_Return); }, mrOk},
+      {"Escape in the edit", [](TestDialog& d) { pw::test::PressKey(QtWidget(*d.Edit), Qt::Key_Escape); }, mrCancel},
+      {"close box", [](TestDialog& d) { QtWidget(d)->close(); }, mrCancel},
       {"a button without a result, then OK",
        [](TestDialog& d) {
          d.Plain->Click();
@@ -72,7 +73,7 @@ TEST(ShowModal, ResultOfEachWayToClose) {
     auto* dialog = new TestDialog(nullptr);
     dialogs.Modal([&](TForm&) { c.act(*dialog); });
     EXPECT_EQ(dialog->ShowModal(), c.result) << c.name;
-    EXPECT_FALSE(dialog->Widget()->isVisible()) << c.name;
+    EXPECT_FALSE(QtWidget(*dialog)->isVisible()) << c.name;
     EXPECT_FALSE(dialog->Modal()) << c.name;
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{"modal Test dialog"}) << c.name;
     dialog->Free();
@@ -135,11 +136,11 @@ TEST(Form, ClientAreaAndCaption) {
   form->SetCaption("Caption");
   form->SetClientSize(498, 584);
   form->Show();
-  EXPECT_EQ(form->Widget()->windowTitle(), "Caption");
-  EXPECT_EQ(form->ClientWidget()->size(), QSize(498, 584));
-  EXPECT_TRUE(form->Widget()->isVisible());
+  EXPECT_EQ(QtWidget(*form)->windowTitle(), "Caption");
+  EXPECT_EQ(QtClientWidget(*form)->size(), QSize(498, 584));
+  EXPECT_TRUE(QtWidget(*form)->isVisible());
   form->Close();
-  EXPECT_FALSE(form->Widget()->isVisible());
+  EXPECT_FALSE(QtWidget(*form)->isVisible());
   form->Free();
 }
 
@@ -151,16 +152,16 @@ TEST(Form, DisablingTheFocusedControlLeavesTheFocusWithTheWindow) {
   margin->SetText("16");
   start->OnClick = [start](TObject*) { start->SetEnabled(false); };
   form->Show();
-  ASSERT_TRUE(pw::test::MakeActive(form->Widget()));
+  ASSERT_TRUE(pw::test::MakeActive(QtWidget(*form)));
   start->SetFocus();
   pw::test::Keys({"<enter>"});
   EXPECT_FALSE(start->Enabled());
-  EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*form));
   pw::test::Keys({"7"});
   EXPECT_EQ(margin->Text(), "16");
   // The user moves the focus on.
   pw::test::Keys({"<tab>"});
-  EXPECT_EQ(QApplication::focusWidget(), margin->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*margin));
   form->Free();
 }
 
@@ -200,8 +201,8 @@ TEST(Form, ExceptionInAUserClickGoesToTheErrorBoxAndTheLoopGoesOn) {
     throw EConvertError("'x' is not a valid integer value");
   };
   form->Show();
-  static_cast<QPushButton*>(button->Widget())->click();
-  static_cast<QPushButton*>(button->Widget())->click();
+  static_cast<QPushButton*>(QtWidget(*button))->click();
+  static_cast<QPushButton*>(QtWidget(*button))->click();
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(dialogs.Errors(), std::vector<std::string>(2, "'x' is not a valid integer value"));
   // A click by the program hands the exception to its caller.
@@ -241,10 +242,10 @@ TEST(ScrollBox, ScrollsWhenItsImageIsLargerThanItsClientArea) {
   auto* box = NewControl<TScrollBox>(form, form, 8, 8, 484, 276);
   auto* image = NewControl<TImage>(form, box, 0, 0, 480, 272);
   form->Show();
-  EXPECT_EQ(box->ScrollArea()->viewport()->size(), QSize(480, 272));
-  EXPECT_EQ(box->ScrollArea()->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(QtScrollArea(*box)->viewport()->size(), QSize(480, 272));
+  EXPECT_EQ(QtScrollArea(*box)->verticalScrollBar()->maximum(), 0);
   image->SetHeight(320);
-  EXPECT_GT(box->ScrollArea()->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(QtScrollArea(*box)->verticalScrollBar()->maximum(), 0);
   form->Free();
 }
 

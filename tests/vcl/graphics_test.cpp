@@ -5,24 +5,19 @@
 
 #include "cp932.h"
 #include "glyph_cache.h"
-#include "graphics.h"
+#include "image_ink.h"
+#include "vcl/graphics.h"
+#include "vcl/qt/pixels.h"
 
 namespace {
+
+using pw::test::InkBounds;
 
 TFont Gothic(int points) {
   TFont font;
   font.Name = "ＭＳ ゴシック";
   font.SetSize(points);
   return font;
-}
-
-// The smallest rectangle holding every non-white pixel, or an empty one.
-QRect InkBounds(const QImage& image, const QRect& within) {
-  QRect ink;
-  for (int y = within.top(); y <= within.bottom(); ++y)
-    for (int x = within.left(); x <= within.right(); ++x)
-      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
-  return ink;
 }
 
 TEST(Font, PointsBecomePixelsAt96Dpi) {
@@ -40,10 +35,10 @@ TEST(Font, PointsBecomePixelsAt96Dpi) {
 }
 
 TEST(Font, SubstitutesFaceForTheGothicNames) {
-  EXPECT_EQ(QFontInfo(Gothic(9).ToQFont()).family(), "IPAGothic");
+  EXPECT_EQ(QFontInfo(QtFont(Gothic(9))).family(), "IPAGothic");
   TFont proportional;
   proportional.Name = "ＭＳ Ｐゴシック";
-  EXPECT_EQ(QFontInfo(proportional.ToQFont()).family(), "IPAPGothic");
+  EXPECT_EQ(QFontInfo(QtFont(proportional)).family(), "IPAPGothic");
 }
 
 TEST(Canvas, ExtentIsAdvanceByCharacterHeight) {
@@ -67,7 +62,7 @@ TEST(Canvas, TextLiesInItsCellWithTheTopLeftAtThePoint) {
   canvas.Font.Color = clBlack;
   canvas.Brush.Style = bsClear;
   canvas.TextOut(20, 30, pw::cp932::FromUnicode("あ"));
-  const QRect ink = InkBounds(bitmap.Image(), bitmap.Image().rect());
+  const QRect ink = InkBounds(QtImage(bitmap), QtImage(bitmap).rect());
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_TRUE(QRect(20, 30, 12, 12).contains(ink)) << ink.x() << "," << ink.y() << " "
                                                     << ink.width() << "x" << ink.height();
@@ -87,7 +82,7 @@ TEST(Canvas, ControlCharactersAreTheGlyphsTheFontMapsThemTo) {
     canvas.Brush.Style = bsClear;
     EXPECT_EQ(canvas.TextExtent(control).cx, 12) << int(control[0]);
     canvas.TextOut(10, 5, control);
-    const QRect ink = InkBounds(bitmap.Image(), bitmap.Image().rect());
+    const QRect ink = InkBounds(QtImage(bitmap), QtImage(bitmap).rect());
     EXPECT_FALSE(ink.isEmpty()) << int(control[0]);
     EXPECT_TRUE(QRect(10, 5, 12, 12).contains(ink)) << int(control[0]);
   }
@@ -123,10 +118,10 @@ TEST(Canvas, SolidBrushFillsTheCellBehindText) {
   canvas.Brush.Color = 0x0000FF;  // red
   canvas.Brush.Style = bsSolid;
   canvas.TextOut(5, 5, " ");
-  EXPECT_EQ(bitmap.Image().pixel(5, 5), qRgb(255, 0, 0));
-  EXPECT_EQ(bitmap.Image().pixel(10, 16), qRgb(255, 0, 0));
-  EXPECT_EQ(bitmap.Image().pixel(11, 16), qRgb(255, 255, 255));
-  EXPECT_EQ(bitmap.Image().pixel(10, 17), qRgb(255, 255, 255));
+  EXPECT_EQ(QtImage(bitmap).pixel(5, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(QtImage(bitmap).pixel(10, 16), qRgb(255, 0, 0));
+  EXPECT_EQ(QtImage(bitmap).pixel(11, 16), qRgb(255, 255, 255));
+  EXPECT_EQ(QtImage(bitmap).pixel(10, 17), qRgb(255, 255, 255));
 }
 
 TEST(Canvas, FillRectExcludesRightAndBottomEdges) {
@@ -135,19 +130,64 @@ TEST(Canvas, FillRectExcludesRightAndBottomEdges) {
   TCanvas& canvas = *bitmap.Canvas();
   canvas.Brush.Color = clBlack;
   canvas.FillRect({2, 3, 5, 7});
-  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect(2, 3, 3, 4));
+  EXPECT_EQ(InkBounds(QtImage(bitmap), QtImage(bitmap).rect()), QRect(2, 3, 3, 4));
   canvas.FillRect({-5, -5, 100, 100});  // cut at the edges
-  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), bitmap.Image().rect());
+  EXPECT_EQ(InkBounds(QtImage(bitmap), QtImage(bitmap).rect()), QtImage(bitmap).rect());
+}
+
+TEST(Canvas, PolygonOutlinesInThePenAndFillsWithTheBrush) {
+  TBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  TCanvas& canvas = *bitmap.Canvas();
+  int changes = 0;
+  canvas.OnChange = [&] { ++changes; };
+  canvas.Pen.Color = RGB(255, 0, 0);
+  canvas.Brush.Color = RGB(0, 0, 255);
+  canvas.Polygon({{2, 2}, {7, 2}, {7, 7}, {2, 7}});
+  const QImage& image = QtImage(bitmap);
+  EXPECT_EQ(InkBounds(image, image.rect()), QRect(2, 2, 6, 6));
+  for (const QPoint& edge : {QPoint(2, 2), QPoint(7, 2), QPoint(7, 7), QPoint(2, 5)})
+    EXPECT_EQ(image.pixel(edge), qRgb(255, 0, 0)) << edge.x() << "," << edge.y();
+  EXPECT_EQ(image.pixel(4, 4), qRgb(0, 0, 255));
+  canvas.Brush.Style = bsClear;
+  canvas.Pen.Color = clBlack;
+  canvas.Polygon({{0, 0}, {9, 0}, {9, 9}, {0, 9}});
+  EXPECT_EQ(image.pixel(0, 9), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(4, 4), qRgb(0, 0, 255));  // a clear brush leaves the inside
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(Canvas, PolylineLeavesTheLinesOpen) {
+  TBitmap bitmap;
+  bitmap.SetSize(10, 10);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Pen.Color = clBlack;
+  canvas.Polyline({{1, 1}, {8, 1}, {8, 8}});
+  const QImage& image = QtImage(bitmap);
+  EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(8, 8), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(4, 4), qRgb(255, 255, 255));  // no line back to the start
+  EXPECT_EQ(InkBounds(image, QRect(0, 2, 8, 8)), QRect());
+}
+
+TEST(Icon, StockPicturesAreSixteenPixelsWithTransparentParts) {
+  for (TStockIcon which : {siFolderOpen, siFileOpen}) {
+    const TIcon icon(which);
+    ASSERT_EQ(QtImage(icon).size(), QSize(16, 16)) << which;
+    EXPECT_EQ(icon.Width(), 16);
+    EXPECT_TRUE(QtImage(icon).hasAlphaChannel()) << which;
+    EXPECT_EQ(qAlpha(QtImage(icon).pixel(0, 0)), 0) << which;
+  }
 }
 
 TEST(Bitmap, NewAreaIsWhiteAndContentKept) {
   TBitmap bitmap;
   bitmap.SetSize(4, 4);
-  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect());
+  EXPECT_EQ(InkBounds(QtImage(bitmap), QtImage(bitmap).rect()), QRect());
   bitmap.Canvas()->Brush.Color = clBlack;
   bitmap.Canvas()->FillRect({0, 0, 4, 4});
   bitmap.SetSize(6, 5);
-  EXPECT_EQ(InkBounds(bitmap.Image(), bitmap.Image().rect()), QRect(0, 0, 4, 4));
+  EXPECT_EQ(InkBounds(QtImage(bitmap), QtImage(bitmap).rect()), QRect(0, 0, 4, 4));
 }
 
 TEST(Bitmap, KeepsItsSizeWhileOneSideIsZero) {
@@ -155,8 +195,8 @@ TEST(Bitmap, KeepsItsSizeWhileOneSideIsZero) {
   bitmap.SetWidth(480);
   EXPECT_EQ(bitmap.Width(), 480);
   bitmap.SetHeight(272);
-  EXPECT_EQ(bitmap.Image().size(), QSize(480, 272));
-  EXPECT_EQ(bitmap.Image().pixel(479, 271), qRgb(255, 255, 255));
+  EXPECT_EQ(QtImage(bitmap).size(), QSize(480, 272));
+  EXPECT_EQ(QtImage(bitmap).pixel(479, 271), qRgb(255, 255, 255));
 }
 
 TEST(Bitmap, RefusesSidesItCannotMake) {
@@ -175,8 +215,8 @@ TEST(Canvas, DrawIsUnscaledAndCutAtTheEdges) {
   TBitmap target;
   target.SetSize(10, 10);
   target.Canvas()->Draw(5, 4, picture);
-  EXPECT_EQ(InkBounds(target.Image(), target.Image().rect()), QRect(5, 4, 5, 6));
-  EXPECT_EQ(target.Image().pixel(9, 9), qRgb(0, 255, 0));
+  EXPECT_EQ(InkBounds(QtImage(target), QtImage(target).rect()), QRect(5, 4, 5, 6));
+  EXPECT_EQ(QtImage(target).pixel(9, 9), qRgb(0, 255, 0));
 }
 
 TEST(Picture, TakesACopyWithACanvasOfItsOwn) {
@@ -188,8 +228,8 @@ TEST(Picture, TakesACopyWithACanvasOfItsOwn) {
   picture.Assign(blank);
   picture.Bitmap()->Canvas()->Brush.Color = clBlack;
   picture.Bitmap()->Canvas()->FillRect({0, 0, 3, 3});
-  EXPECT_EQ(blank.Image().pixel(1, 1), qRgb(255, 255, 255));
-  EXPECT_EQ(picture.Bitmap()->Image().pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(QtImage(blank).pixel(1, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(QtImage(*picture.Bitmap()).pixel(1, 1), qRgb(0, 0, 0));
   EXPECT_EQ(changes, 2);
 }
 

@@ -8,10 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "forms.h"
-#include "menus.h"
-#include "key_script.h"
 #include "user_input.h"
+#include "vcl/forms.h"
+#include "vcl/menus.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -47,30 +47,30 @@ class MenuTest : public testing::Test {
 };
 
 TEST_F(MenuTest, BarHoldsTheMenusWithTheirItemsInOrder) {
-  const QList<QAction*> bar = menu->MenuBar()->actions();
+  const QList<QAction*> bar = QtMenuBar(*menu)->actions();
   ASSERT_EQ(bar.size(), 2);
   EXPECT_EQ(bar[0]->text(), "File");
   EXPECT_EQ(bar[1]->text(), "Edit");
-  const QList<QAction*> items = file->Submenu()->actions();
+  const QList<QAction*> items = QtSubmenu(*file)->actions();
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "Open\tCtrl+O");
   EXPECT_TRUE(items[1]->isSeparator());
   // A separator's text would be drawn beside its line.
   EXPECT_TRUE(items[1]->text().isEmpty());
-  EXPECT_EQ(size->Submenu()->actions().at(0)->text(), "PSP");
-  EXPECT_EQ(menu->MenuBar()->parentWidget(), form->Widget());
+  EXPECT_EQ(QtSubmenu(*size)->actions().at(0)->text(), "PSP");
+  EXPECT_EQ(QtMenuBar(*menu)->parentWidget(), QtWidget(*form));
 }
 
 TEST_F(MenuTest, ChoosingAnItemRunsItsHandler) {
-  psp->Action()->trigger();
+  QtAction(*psp)->trigger();
   EXPECT_EQ(clicks, std::vector<AnsiString>{"PSP"});
 }
 
 TEST_F(MenuTest, ShortcutRunsTheItemInsteadOfReachingTheFocusedField) {
   QGuiApplication::clipboard()->setText("clip");
   field->SetText("dir");
-  pw::test::PressCtrl(field->LineEdit(), 'V');
-  pw::test::PressCtrl(field->LineEdit(), 'O');
+  pw::test::PressCtrl(QtLineEdit(*field), 'V');
+  pw::test::PressCtrl(QtLineEdit(*field), 'O');
   EXPECT_EQ(clicks, (std::vector<AnsiString>{"Paste", "Open"}));
   EXPECT_EQ(field->Text(), "dir");
 }
@@ -79,12 +79,12 @@ TEST_F(MenuTest, ItemUnderADisabledMenuDoesNothingAndTheKeyReachesTheField) {
   QGuiApplication::clipboard()->setText("clip");
   edit->SetEnabled(false);
   EXPECT_FALSE(paste->Reachable());
-  EXPECT_FALSE(menu->MenuBar()->actions().at(1)->isEnabled());
-  pw::test::PressCtrl(field->LineEdit(), 'V');
+  EXPECT_FALSE(QtMenuBar(*menu)->actions().at(1)->isEnabled());
+  pw::test::PressCtrl(QtLineEdit(*field), 'V');
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(field->Text(), "clip");
   edit->SetEnabled(true);
-  pw::test::PressCtrl(field->LineEdit(), 'V');
+  pw::test::PressCtrl(QtLineEdit(*field), 'V');
   EXPECT_EQ(clicks, std::vector<AnsiString>{"Paste"});
 }
 
@@ -96,10 +96,10 @@ using pw::test::LoneAlt;
 class MenuKeysTest : public MenuTest {
  protected:
   MenuKeysTest() {
-    EXPECT_TRUE(pw::test::MakeActive(form->Widget()));
+    EXPECT_TRUE(pw::test::MakeActive(QtWidget(*form)));
     field->SetFocus();
   }
-  bool BarSelected() const { return QApplication::focusWidget() == menu->MenuBar(); }
+  bool BarSelected() const { return QApplication::focusWidget() == QtMenuBar(*menu); }
   // The popup menu open now, or none.
   static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 };
@@ -110,27 +110,27 @@ TEST_F(MenuKeysTest, F10SelectsTheBarAndTheArrowsAndEnterRunAnItem) {
   EXPECT_EQ(OpenMenu(), nullptr);  // selected, not opened
   KeyStroke(Qt::Key_Right);  // Edit
   KeyStroke(Qt::Key_Down);   // opens it at Paste
-  ASSERT_EQ(OpenMenu(), edit->Submenu());
-  EXPECT_EQ(OpenMenu()->activeAction(), paste->Action());
+  ASSERT_EQ(OpenMenu(), QtSubmenu(*edit));
+  EXPECT_EQ(OpenMenu()->activeAction(), QtAction(*paste));
   KeyStroke(Qt::Key_Down);   // Output Size
   KeyStroke(Qt::Key_Right);  // its submenu, at PSP
-  ASSERT_EQ(OpenMenu(), size->Submenu());
+  ASSERT_EQ(OpenMenu(), QtSubmenu(*size));
   KeyStroke(Qt::Key_Return);
   EXPECT_EQ(clicks, std::vector<AnsiString>{"PSP"});
   EXPECT_EQ(OpenMenu(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_EQ(QApplication::focusWidget(), QtLineEdit(*field));
 }
 
 TEST_F(MenuKeysTest, ALoneAltSelectsTheBarAndAgainLeavesIt) {
   LoneAlt();
   ASSERT_TRUE(BarSelected());
   KeyStroke(Qt::Key_Return);  // opens File at Open
-  ASSERT_EQ(OpenMenu(), file->Submenu());
+  ASSERT_EQ(OpenMenu(), QtSubmenu(*file));
   KeyStroke(Qt::Key_Escape);  // closes it, the bar stays selected
   EXPECT_EQ(OpenMenu(), nullptr);
   EXPECT_TRUE(BarSelected());
   LoneAlt();
-  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_EQ(QApplication::focusWidget(), QtLineEdit(*field));
   EXPECT_TRUE(clicks.empty());
 }
 
@@ -142,13 +142,13 @@ TEST_F(MenuKeysTest, AltWithAnotherKeyOrEscapeLeavesOrNeverSelects) {
   KeyStroke(Qt::Key_F10);
   ASSERT_TRUE(BarSelected());
   KeyStroke(Qt::Key_Escape);
-  EXPECT_EQ(QApplication::focusWidget(), field->LineEdit());
+  EXPECT_EQ(QApplication::focusWidget(), QtLineEdit(*field));
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(MenuTest, KeysWithoutAShortcutReachTheField) {
-  pw::test::Type(field->LineEdit(), "o");
-  pw::test::PressKey(field->LineEdit(), 'O', Qt::ControlModifier | Qt::ShiftModifier);
+  pw::test::Type(QtLineEdit(*field), "o");
+  pw::test::PressKey(QtLineEdit(*field), 'O', Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(field->Text(), "o");
 }

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "forms.h"
-#include "groupbox.h"
-#include "key_script.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
 #include "pointer_input.h"
 #include "user_input.h"
+#include "vcl/forms.h"
+#include "vcl/groupbox.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/radiobutton.h"
+#include "vcl/radiogroup.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ class RadioGroupTest : public testing::Test {
       clicks.push_back(group->ItemIndex());
       // The selection is complete when the handler runs.
       for (int i = 0; i < group->Items.Count(); ++i)
-        EXPECT_EQ(group->ItemButton(i)->isChecked(), i == group->ItemIndex()) << i;
+        EXPECT_EQ(QtItemButton(*group, i)->isChecked(), i == group->ItemIndex()) << i;
     };
-    group->Widget()->show();
+    QtWidget(*group)->show();
   }
 
   std::unique_ptr<TRadioGroup> group = std::make_unique<TRadioGroup>(nullptr);
@@ -59,15 +59,15 @@ TEST_F(RadioGroupTest, SettingItemIndexClicksInsideTheCallOnlyOnAChange) {
 TEST_F(RadioGroupTest, AUserClickOnAnotherItemSelectsItAndClicksOnce) {
   group->SetItemIndex(0);
   clicks.clear();
-  pw::test::ClickRadio(group->ItemButton(2));
+  pw::test::ClickRadio(QtItemButton(*group, 2));
   EXPECT_EQ(clicks, std::vector<int>{2});
   EXPECT_EQ(group->ItemIndex(), 2);
 
   // The selected item stays selected and raises nothing.
-  pw::test::ClickRadio(group->ItemButton(2));
+  pw::test::ClickRadio(QtItemButton(*group, 2));
   EXPECT_EQ(clicks, std::vector<int>{2});
-  EXPECT_TRUE(group->ItemButton(2)->isChecked());
-  EXPECT_FALSE(group->ItemButton(0)->isChecked());
+  EXPECT_TRUE(QtItemButton(*group, 2)->isChecked());
+  EXPECT_FALSE(QtItemButton(*group, 0)->isChecked());
 }
 
 TEST_F(RadioGroupTest, ArrowKeysSelectTheNeighbourAndTheGroupIsOneTabStop) {
@@ -78,26 +78,26 @@ TEST_F(RadioGroupTest, ArrowKeysSelectTheNeighbourAndTheGroupIsOneTabStop) {
   const Press presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 0},
                            {Qt::Key_Up, 2},   {Qt::Key_Left, 1}};
   group->SetItemIndex(0);
-  group->Widget()->activateWindow();
-  ASSERT_TRUE(pw::test::RunUntil([&] { return group->Widget()->isActiveWindow(); }));
-  group->ItemButton(0)->setFocus();
+  QtWidget(*group)->activateWindow();
+  ASSERT_TRUE(pw::test::RunUntil([&] { return QtWidget(*group)->isActiveWindow(); }));
+  QtItemButton(*group, 0)->setFocus();
   clicks.clear();
   for (const Press& press : presses) {
     pw::test::PressKey(QApplication::focusWidget(), press.key);
     EXPECT_EQ(group->ItemIndex(), press.index);
-    EXPECT_EQ(QApplication::focusWidget(), group->ItemButton(press.index));
+    EXPECT_EQ(QApplication::focusWidget(), QtItemButton(*group, press.index));
     for (int i = 0; i < group->Items.Count(); ++i)
-      EXPECT_EQ(group->ItemButton(i)->focusPolicy() & Qt::TabFocus, i == press.index ? Qt::TabFocus : 0)
+      EXPECT_EQ(QtItemButton(*group, i)->focusPolicy() & Qt::TabFocus, i == press.index ? Qt::TabFocus : 0)
           << i;
   }
   EXPECT_EQ(clicks, (std::vector<int>{1, 2, 0, 2, 1}));
 }
 
 TEST_F(RadioGroupTest, ItemsLieInsideTheBoxBelowItsCaption) {
-  const QRect inside = group->Box()->rect();
-  int previousBottom = group->Box()->fontMetrics().height();
+  const QRect inside = QtBox(*group)->rect();
+  int previousBottom = QtBox(*group)->fontMetrics().height();
   for (int i = 0; i < group->Items.Count(); ++i) {
-    const QRect item = group->ItemButton(i)->geometry();
+    const QRect item = QtItemButton(*group, i)->geometry();
     EXPECT_TRUE(inside.contains(item)) << i;
     EXPECT_GE(item.top(), previousBottom) << i;
     previousBottom = item.bottom();
@@ -112,7 +112,7 @@ class RadioButtonTest : public testing::Test {
     other->SetBounds(0, 100, 281, 40);
     for (int i = 0; i < 3; ++i) buttons.push_back(Make(box.get(), 16 + 16 * i));
     outsider = Make(other.get(), 16);
-    box->Widget()->show();
+    QtWidget(*box)->show();
   }
 
   TRadioButton* Make(TGroupBox* parent, int top) {
@@ -160,11 +160,11 @@ TEST_F(RadioButtonTest, CheckedTrueSelectsClearsSiblingsSilentlyAndClicksOnce) {
 TEST_F(RadioButtonTest, AUserClickActsAsCheckedTrue) {
   buttons[0]->SetChecked(true);
   clicks.clear();
-  pw::test::ClickRadio(buttons[2]->Button());
+  pw::test::ClickRadio(QtButton(*buttons[2]));
   EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
   EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
 
-  pw::test::ClickRadio(buttons[2]->Button());
+  pw::test::ClickRadio(QtButton(*buttons[2]));
   EXPECT_EQ(clicks, std::vector<TObject*>{buttons[2]});
   EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
 }
@@ -185,7 +185,7 @@ class RadioKeysTest : public testing::Test {
     b->SetTabStop(false);
     after = NewControl<TEdit>(form, form, 8, 160, 100, 20);
     form->Show();
-    EXPECT_TRUE(pw::test::MakeActive(form->Widget()));
+    EXPECT_TRUE(pw::test::MakeActive(QtWidget(*form)));
   }
   ~RadioKeysTest() override { form->Free(); }
 
@@ -219,7 +219,7 @@ TEST_F(RadioKeysTest, ArrowsSelectTheNextButtonOfTheParentInTabOrderRoundTheEnds
     for (TRadioButton* button : {a, b, c}) {
       const bool selected = button->Caption() == press.selected;
       EXPECT_EQ(button->Checked(), selected) << button->Caption();
-      EXPECT_EQ(Focus() == button->Widget(), selected) << button->Caption();
+      EXPECT_EQ(Focus() == QtWidget(*button), selected) << button->Caption();
     }
   }
   EXPECT_EQ(clicks, "CBABC");
@@ -236,7 +236,7 @@ TEST_F(RadioKeysTest, TabReachesTheGroupAtItsSelectedButtonOnly) {
     for (const TWinControl* control : expected) {
       pw::test::Keys({"<tab>"});
       focus.push_back(Focus());
-      want.push_back(control->Widget());
+      want.push_back(QtWidget(*control));
     }
     EXPECT_EQ(focus, want) << selected->Caption();
   }
@@ -247,8 +247,8 @@ TEST(GroupBox, ChildControlsArePlacedWithinTheBox) {
   box.SetCaption("JPEG Compress");
   box.SetBounds(16, 120, 281, 65);
   auto* button = NewControl<TRadioButton>(&box, &box, 16, 21, 41, 20);
-  EXPECT_EQ(button->Widget()->parentWidget(), box.Widget());
-  EXPECT_EQ(button->Widget()->geometry(), QRect(16, 21, 41, 20));
+  EXPECT_EQ(QtWidget(*button)->parentWidget(), QtWidget(box));
+  EXPECT_EQ(QtWidget(*button)->geometry(), QRect(16, 21, 41, 20));
   EXPECT_EQ(box.Caption(), "JPEG Compress");
 }
 

@@ -9,15 +9,15 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <cstring>
-#include <fstream>
 #include <unistd.h>
 
 #include "cp932.h"
-#include "forms.h"
+#include "test_folder.h"
 #include "user_input.h"
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(EditTest, EachUserEditRaisesChangeOnceAfterIt) {
   form->Show();
   edit->SetText("16");
   changes.clear();
-  QLineEdit* line = edit->LineEdit();
+  QLineEdit* line = QtLineEdit(*edit);
   line->end(false);
   pw::test::Type(line, "a");
   pw::test::PressKey(line, Qt::Key_Backspace);
@@ -79,37 +79,34 @@ TEST_F(EditTest, AWriteInsideTheChangeEventNestsAndEndsWithTheLastText) {
     else previous = edit->Text();
   };
   form->Show();
-  edit->LineEdit()->end(false);
-  pw::test::Type(edit->LineEdit(), "a");
+  QtLineEdit(*edit)->end(false);
+  pw::test::Type(QtLineEdit(*edit), "a");
   EXPECT_EQ(edit->Text(), "16");
   EXPECT_EQ(changes, (std::vector<AnsiString>{"16a", "16"}));
 }
 
 TEST_F(EditTest, TextIsCodePage932) {
   edit->SetText(Sjis("出力"));
-  EXPECT_EQ(edit->LineEdit()->text(), QString::fromUtf8("出力"));
+  EXPECT_EQ(QtLineEdit(*edit)->text(), QString::fromUtf8("出力"));
   EXPECT_EQ(edit->Text(), Sjis("出力"));
 }
 
-class MemoTest : public testing::Test {
+class MemoTest : public testing::Test, protected pw::test::TestFolder<std::string> {
  protected:
   ~MemoTest() override { form->Free(); }
 
   AnsiString Load(const std::string& bytes) {
-    const std::string path = dir.filePath("text.txt").toStdString();
-    std::ofstream(path, std::ios::binary) << bytes;
-    memo->Lines.LoadFromFile(path);
+    memo->Lines.LoadFromFile(WriteFile("text.txt", bytes));
     return memo->Text();
   }
 
-  QTemporaryDir dir;
   TForm* form = new TForm(nullptr);
   TMemo* memo = NewControl<TMemo>(form, form, 0, 0, 200, 100);
 };
 
 TEST_F(MemoTest, TextReadsWithCrLfAndInCodePage932) {
   memo->SetText(Sjis("一行目\r\n二行目"));
-  EXPECT_EQ(memo->Editor()->toPlainText(), QString::fromUtf8("一行目\n二行目"));
+  EXPECT_EQ(QtEditor(*memo)->toPlainText(), QString::fromUtf8("一行目\n二行目"));
   EXPECT_EQ(memo->Text(), Sjis("一行目\r\n二行目"));
   memo->Clear();
   EXPECT_EQ(memo->Text(), "");
@@ -188,10 +185,10 @@ TEST_F(MemoTest, AFileLockedForWritingElsewhereIsNotRead) {
 
 TEST_F(MemoTest, ClipboardCommandsActOnTheSelection) {
   memo->SetText("one two");
-  QTextCursor cursor = memo->Editor()->textCursor();
+  QTextCursor cursor = QtEditor(*memo)->textCursor();
   cursor.setPosition(0);
   cursor.setPosition(3, QTextCursor::KeepAnchor);
-  memo->Editor()->setTextCursor(cursor);
+  QtEditor(*memo)->setTextCursor(cursor);
   memo->CopyToClipboard();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "one");
   memo->CutToClipboard();

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <QSlider>
 #include <vector>
 
-#include "trackbar.h"
 #include "pointer_input.h"
 #include "user_input.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/trackbar.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class TrackBarTest : public testing::Test {
       EXPECT_EQ(sender, &bar);
       changes.push_back(bar.Position());
     };
-    bar.Widget()->show();
+    QtWidget(bar)->show();
   }
 
   TTrackBar bar{nullptr};
@@ -59,17 +60,17 @@ TEST_F(TrackBarTest, ANarrowerRangeMovesThePositionInsideIt) {
 TEST_F(TrackBarTest, EachMovementOfAUserDragRaisesOnChangeAfterIt) {
   bar.SetPosition(50);
   changes.clear();
-  QPoint at = pw::test::SliderThumb(bar.Slider()).center();
-  pw::test::MousePress(bar.Slider(), at);
+  QPoint at = pw::test::SliderThumb(QtSlider(bar)).center();
+  pw::test::MousePress(QtSlider(bar), at);
   for (int dx : {-30, -30, 45}) {
     at.rx() += dx;
     const int before = bar.Position();
-    pw::test::MouseMoveHeld(bar.Slider(), at);
+    pw::test::MouseMoveHeld(QtSlider(bar), at);
     ASSERT_NE(bar.Position(), before) << dx;
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), bar.Position()) << dx;
   }
-  pw::test::MouseRelease(bar.Slider(), at);
+  pw::test::MouseRelease(QtSlider(bar), at);
   EXPECT_EQ(changes.size(), 3u);
   EXPECT_LT(changes[1], changes[0]);
   EXPECT_GT(changes[2], changes[1]);
@@ -91,7 +92,7 @@ TEST_F(TrackBarTest, KeysMoveAsATrackBarsDoAndEachRaisesOnChange) {
   for (const Press& press : presses) {
     bar.SetPosition(press.from);
     changes.clear();
-    pw::test::PressKey(bar.Slider(), press.key);
+    pw::test::PressKey(QtSlider(bar), press.key);
     EXPECT_EQ(bar.Position(), press.to) << press.key << " from " << press.from;
     EXPECT_EQ(changes, std::vector<int>{press.to}) << press.key << " from " << press.from;
   }

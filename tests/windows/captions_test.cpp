@@ -2,11 +2,12 @@
 #include <functional>
 #include <map>
 
-#include "conf_easy.h"
-#include "conf_full.h"
 #include "main_window_fixture.h"
-#include "version.h"
+#include "vcl/qt/widgets.h"
 #include "window_png.h"
+#include "windows/conf_easy.h"
+#include "windows/conf_full.h"
+#include "windows/version.h"
 
 namespace pw::test {
 namespace {
@@ -28,32 +29,32 @@ TEST_F(MainWindowTest, CaptionsFitTheirPlaces) {
   } windows[] = {
       {"main window",
        {},
-       {{w.Label2->Widget(), 56 - 16 - 4},
-        {w.LabelImageSize->Widget(), 304 - 56 - 4},
-        {w.Label1->Widget(), 96 - 16 - 4},
-        {w.Label4->Widget(), 481},
-        {w.Label3->Widget(), 481}}},
+       {{QtWidget(*w.Label2), 56 - 16 - 4},
+        {QtWidget(*w.LabelImageSize), 304 - 56 - 4},
+        {QtWidget(*w.Label1), 96 - 16 - 4},
+        {QtWidget(*w.Label4), 481},
+        {QtWidget(*w.Label3), 481}}},
       {"About box",
        [&] { w.About1Click(&w); },
-       {{about.ProductName->Widget(), 281 - 88 - 4},
-        {about.Version->Widget(), 281 - 88 - 4},
-        {about.Copyright->Widget(), 281 - 8 - 4},
-        {about.URL->Widget(), 281 - 32 - 4}}},
+       {{QtWidget(*about.ProductName), 281 - 88 - 4},
+        {QtWidget(*about.Version), 281 - 88 - 4},
+        {QtWidget(*about.Copyright), 281 - 8 - 4},
+        {QtWidget(*about.URL), 281 - 32 - 4}}},
       {"Easy dialog", [&] { w.EasyConfig1Click(&w); }, {}},
       {"Full dialog",
        [&] { w.FullConfig1Click(&w); },
-       {{full.Label1->Widget(), 8},
-        {full.Label2->Widget(), 9},
-        {full.Label6->Widget(), 20},
-        {full.Label7->Widget(), 18},
-        {full.Label8->Widget(), 34},
-        {full.Label3->Widget(), 24},
-        {full.Label4->Widget(), 22}}},
+       {{QtWidget(*full.Label1), 8},
+        {QtWidget(*full.Label2), 9},
+        {QtWidget(*full.Label6), 20},
+        {QtWidget(*full.Label7), 18},
+        {QtWidget(*full.Label8), 34},
+        {QtWidget(*full.Label3), 24},
+        {QtWidget(*full.Label4), 22}}},
   };
   for (const auto& shown : windows) {
     const auto check = [&](TForm& form) {
-      EXPECT_EQ(CaptionsThatDoNotFit(form.Widget(), shown.labelWidths), Faults{}) << shown.name;
-      EXPECT_EQ(ControlsOnGroupFrames(form.Widget()), Faults{}) << shown.name;
+      EXPECT_EQ(CaptionsThatDoNotFit(QtWidget(form), shown.labelWidths), Faults{}) << shown.name;
+      EXPECT_EQ(ControlsOnGroupFrames(QtWidget(form)), Faults{}) << shown.name;
     };
     if (!shown.show) {
       check(w);

@@ -5,14 +5,15 @@
 #include <functional>
 #include <vector>
 
-#include "forms.h"
-#include "key_script.h"
+#include "user_input.h"
 #include "pointer_input.h"
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::test {
 
 inline void ClickButton(TButton* button) {
-  MouseClick(button->Widget(), button->Widget()->rect().center());
+  MouseClick(QtWidget(*button), QtWidget(*button)->rect().center());
 }
 
 struct ClosingWay {
@@ -27,7 +28,7 @@ inline const std::vector<ClosingWay>& ClosingWays() {
       {"Cancel", [](TForm&, TButton*, TButton* cancel) { ClickButton(cancel); }, mrCancel},
       {"Enter", [](TForm&, TButton*, TButton*) { Keys({"<enter>"}); }, mrOk},
       {"Escape", [](TForm&, TButton*, TButton*) { Keys({"<esc>"}); }, mrCancel},
-      {"close box", [](TForm& form, TButton*, TButton*) { form.Widget()->close(); }, mrCancel},
+      {"close box", [](TForm& form, TButton*, TButton*) { QtWidget(form)->close(); }, mrCancel},
   };
   return ways;
 }

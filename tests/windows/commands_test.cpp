@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "key_script.h"
+#include "user_input.h"
 #include "main_window_fixture.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::test {
 namespace {
@@ -47,7 +49,7 @@ TEST_F(Commands, DroppedFilesLoadTheFirstOnlyWithoutAPreview) {
   const std::string second = WriteFile("second.txt", "other");
   window->PreviewButtonClick(window);
   const QImage before = Preview();
-  EXPECT_FALSE(Previews([&] { EXPECT_TRUE(DropFiles(window->Notebook->Widget(), {first, second})); }));
+  EXPECT_FALSE(Previews([&] { EXPECT_TRUE(DropFiles(QtWidget(*window->Notebook), {first, second})); }));
   EXPECT_EQ(window->Notebook->Text(), "one\r\ntwo");
   EXPECT_EQ(Preview(), before);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -78,7 +80,7 @@ TEST_F(Commands, DroppedFolderPipeDeviceOrTooLongNameEmptiesTheEditorWithAMessag
     window->Notebook->SetText("before");
     window->PreviewButtonClick(window);
     const QImage before = Preview();
-    EXPECT_TRUE(DropFiles(window->EditOutputDir->Widget(), {dropped}));
+    EXPECT_TRUE(DropFiles(QtWidget(*window->EditOutputDir), {dropped}));
     EXPECT_EQ(window->Notebook->Text(), "") << dropped;
     EXPECT_EQ(Preview(), before) << "the preview still shows the page it showed";
   }
@@ -88,7 +90,7 @@ TEST_F(Commands, DroppedFolderPipeDeviceOrTooLongNameEmptiesTheEditorWithAMessag
 TEST_F(Commands, FileDroppedDuringARunReplacesTheTextButNotTheRun) {
   window->Notebook->SetText(Lines(40));
   UserClick(window->Button1);
-  EXPECT_TRUE(DropFiles(window->ClientWidget(), {WriteFile("short.txt", "short")}));
+  EXPECT_TRUE(DropFiles(QtClientWidget(*window), {WriteFile("short.txt", "short")}));
   EXPECT_EQ(window->Notebook->Text(), "short");
   ASSERT_TRUE(RunUntil([&] { return !window->Timer1->Enabled(); }));
   EXPECT_EQ(PageFiles(), (QStringList{"book001.jpg", "book002.jpg", "book003.jpg"}));
@@ -121,7 +123,7 @@ TEST_F(Backgrounds, NotAJpegGivesAMessageAndAWhiteBackground) {
   Load(WriteFile("not.jpg", "plain text"));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Background JPEG read Error."});
   ASSERT_NE(window->backbitmap, nullptr);
-  EXPECT_TRUE(AllWhite(window->backbitmap->Image(), window->backbitmap->Image().rect()));
+  EXPECT_TRUE(AllWhite(QtImage(*window->backbitmap), QtImage(*window->backbitmap).rect()));
   EXPECT_FALSE(Blue({400, 200}));
 }
 
@@ -206,7 +208,7 @@ class FolderButton : public MainWindowTest {
     window->EditOutputDir->SetText("before");
   }
   ~FolderButton() override { QDir::setCurrent(previous); }
-  void Press() { static_cast<QToolButton*>(window->SpeedButton1->Widget())->click(); }
+  void Press() { static_cast<QToolButton*>(QtWidget(*window->SpeedButton1))->click(); }
   QString previous;
 };
 
@@ -234,13 +236,13 @@ class EditorCommands : public MainWindowTest {
  protected:
   EditorCommands() {
     window->Notebook->SetText("one two");
-    QTextCursor cursor = window->Notebook->Editor()->textCursor();
+    QTextCursor cursor = QtEditor(*window->Notebook)->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
-    window->Notebook->Editor()->setTextCursor(cursor);
+    QtEditor(*window->Notebook)->setTextCursor(cursor);
     window->EditOutputDir->SetText("folder");
-    window->EditOutputDir->LineEdit()->selectAll();
-    field = window->EditOutputDir->LineEdit();
+    QtLineEdit(*window->EditOutputDir)->selectAll();
+    field = QtLineEdit(*window->EditOutputDir);
   }
   QLineEdit* field;
 };
@@ -273,7 +275,7 @@ TEST_F(EditorCommands, CtrlRStartsARunAndCtrlVDuringItReachesTheField) {
 }
 
 TEST_F(EditorCommands, EveryCommandIsReachedFromTheKeyboardThroughTheMenuBar) {
-  ASSERT_TRUE(MakeActive(window->Widget()));
+  ASSERT_TRUE(MakeActive(QtWidget(*window)));
   window->Notebook->SetFocus();
   // F10, then Edit; its first item is Copy, All Clear the fourth.
   EXPECT_TRUE(Previews([&] {
@@ -283,7 +285,7 @@ TEST_F(EditorCommands, EveryCommandIsReachedFromTheKeyboardThroughTheMenuBar) {
     KeyStroke(Qt::Key_Return);
   }));
   EXPECT_EQ(window->Notebook->Text(), "");
-  EXPECT_EQ(QApplication::focusWidget(), window->Notebook->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window->Notebook));
   // A lone Alt, Left round to Help, back to File, and its first item.
   dialogs.CancelOpenFile();
   LoneAlt();

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "closing_ways.h"
-#include "conf_easy.h"
-#include "scripted_dialogs.h"
+#include "windows/conf_easy.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
+#include "windows/conf_easy.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class ConfigEasyTest : public testing::Test {
     dialog->jpegquality = given.quality;
     script.Modal([&](TForm& form) {
       seen = Fields();
-      ASSERT_TRUE(pw::test::MakeActive(form.Widget()));
+      ASSERT_TRUE(pw::test::MakeActive(QtWidget(form)));
       act();
     });
     const TModalResult result = dialog->ShowModal();
@@ -45,7 +47,7 @@ class ConfigEasyTest : public testing::Test {
   }
 
   Page Fields() const { return {dialog->imagewidth, dialog->imageheight, dialog->jpegquality}; }
-  void Choose(TRadioGroup* group, int item) { pw::test::ClickRadio(group->ItemButton(item)); }
+  void Choose(TRadioGroup* group, int item) { pw::test::ClickRadio(QtItemButton(*group, item)); }
   void PressOk() { pw::test::ClickButton(dialog->OKBtn); }
 
   ScriptedDialogs script;
@@ -62,8 +64,8 @@ TEST_F(ConfigEasyTest, TheFormAsMade) {
   EXPECT_EQ(dialog->RadioGroup1->ItemIndex(), 0);
   EXPECT_EQ(dialog->RadioGroup2->ItemIndex(), 1);
   EXPECT_EQ(dialog->RadioGroup2->Items.Strings(2), "High Compress (low quality)");
-  EXPECT_EQ(dialog->RadioGroup1->Widget()->geometry(), QRect(16, 16, 201, 89));
-  EXPECT_EQ(dialog->CancelBtn->Widget()->geometry(), QRect(231, 38, 75, 25));
+  EXPECT_EQ(QtWidget(*dialog->RadioGroup1)->geometry(), QRect(16, 16, 201, 89));
+  EXPECT_EQ(QtWidget(*dialog->CancelBtn)->geometry(), QRect(231, 38, 75, 25));
 }
 
 // One dialog for the whole table, as in the program, so each row starts from the
@@ -107,7 +109,7 @@ TEST_F(ConfigEasyTest, EveryWayOfClosingHandsTheChoicesBack) {
     });
     EXPECT_EQ(result, way.result) << way.name;
     EXPECT_EQ(after, (Page{240, 320, 60})) << way.name;
-    EXPECT_FALSE(dialog->Widget()->isVisible()) << way.name;
+    EXPECT_FALSE(QtWidget(*dialog)->isVisible()) << way.name;
   }
   EXPECT_EQ(script.shown.size(), pw::test::ClosingWays().size());
   EXPECT_TRUE(script.AllAnswered());
@@ -144,16 +146,16 @@ TEST_F(ConfigEasyTest, TabGoesFromOkToCancelToEachGroup) {
     PressOk();
   });
   const std::vector<QWidget*> expected = {
-      dialog->OKBtn->Widget(), dialog->CancelBtn->Widget(),
-      dialog->RadioGroup1->ItemButton(0), dialog->RadioGroup2->ItemButton(1),
-      dialog->OKBtn->Widget()};
+      QtWidget(*dialog->OKBtn), QtWidget(*dialog->CancelBtn),
+      QtItemButton(*dialog->RadioGroup1, 0), QtItemButton(*dialog->RadioGroup2, 1),
+      QtWidget(*dialog->OKBtn)};
   EXPECT_EQ(focus, expected);
 }
 
 // Renders the dialog as shown to conf_easy.png for a person to look at.
 TEST_F(ConfigEasyTest, RendersAsShownToAPng) {
   Show({320, 240, 80}, [&] {
-    pw::test::SaveAndCheckWindowPng(dialog->Widget(), "conf_easy", QSize(318, 234));
+    pw::test::SaveAndCheckWindowPng(QtWidget(*dialog), "conf_easy", QSize(318, 234));
     PressOk();
   });
 }

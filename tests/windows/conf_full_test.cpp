@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "closing_ways.h"
-#include "conf_full.h"
-#include "key_script.h"
-#include "page_files.h"
-#include "scripted_dialogs.h"
+#include "windows/conf_full.h"
+#include "windows/page_files.h"
+#include "user_input.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
+#include "windows/conf_full.h"
+#include "windows/page_files.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ class ConfigFullTest : public testing::Test {
   TModalResult Show(const Settings& given, const std::function<void()>& act) {
     Fill(given);
     script.Modal([&](TForm& form) {
-      ASSERT_TRUE(pw::test::MakeActive(form.Widget()));
+      ASSERT_TRUE(pw::test::MakeActive(QtWidget(form)));
       act();
     });
     const TModalResult result = dialog->ShowModal();
@@ -104,8 +107,8 @@ TEST_F(ConfigFullTest, TheFormAsMade) {
   EXPECT_EQ(d.TrackBar1->Frequency(), 5);
   // Places within the group box.
   EXPECT_EQ(d.EditHeight->Parent(), d.GroupBox1);
-  EXPECT_EQ(d.EditHeight->Widget()->geometry(), QRect(176, 61, 33, 20));
-  EXPECT_EQ(d.GroupBox4->Widget()->geometry(), QRect(16, 256, 281, 57));
+  EXPECT_EQ(QtWidget(*d.EditHeight)->geometry(), QRect(176, 61, 33, 20));
+  EXPECT_EQ(QtWidget(*d.GroupBox4)->geometry(), QRect(16, 256, 281, 57));
 }
 
 // One dialog for the whole table, as in the program, so each row starts from the state
@@ -151,14 +154,14 @@ TEST_F(ConfigFullTest, EveryWayOfClosingHandsTheChangesBack) {
   for (const pw::test::ClosingWay& way : pw::test::ClosingWays()) {
     const TModalResult result = Show(kDefaults, [&] {
       TypeInto(dialog->EditMarginTop, {"<all>", "8"});
-      pw::test::ClickRadio(dialog->RadioButton3->Button());
+      pw::test::ClickRadio(QtButton(*dialog->RadioButton3));
       TypeInto(dialog->EditPrefix, {"<end>", "s"});
       dialog->EditMarginTop->SetFocus();
       way.close(*dialog, dialog->OKBtn, dialog->CancelBtn);
     });
     EXPECT_EQ(result, way.result) << way.name;
     EXPECT_EQ(after, (Settings{240, 320, 80, "books", 2, 8, 0, 1, 1})) << way.name;
-    EXPECT_FALSE(dialog->Widget()->isVisible()) << way.name;
+    EXPECT_FALSE(QtWidget(*dialog)->isVisible()) << way.name;
   }
   EXPECT_EQ(script.shown, OnlyTheDialog(pw::test::ClosingWays().size()));
 }
@@ -237,19 +240,19 @@ TEST_F(ConfigFullTest, SizeButtonsSetThePresetAndOnlyCustomOpensTheBoxes) {
     bool open;  // the boxes enabled and writable
   };
   const Step steps[] = {
-      {"Custom", [](TConfigFull& d) { pw::test::ClickRadio(d.RadioButtonCustom->Button()); },
+      {"Custom", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButtonCustom)); },
        "320", "240", true},
       {"typed width", [](TConfigFull& d) { TypeInto(d.EditWidth, {"<all>", "300"}); }, "300",
        "240", true},
-      {"PSP", [](TConfigFull& d) { pw::test::ClickRadio(d.RadioButton1->Button()); }, "480",
+      {"PSP", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButton1)); }, "480",
        "272", false},
       {"typing while closed", [](TConfigFull& d) { TypeInto(d.EditWidth, {"<all>", "9"}); },
        "480", "272", false},
       // Both numbers are taken before either box is written: writing the width reads the
       // height box's old "272" into the field for a moment.
-      {"QVGA", [](TConfigFull& d) { pw::test::ClickRadio(d.RadioButton2->Button()); }, "320",
+      {"QVGA", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButton2)); }, "320",
        "240", false},
-      {"QVGA upright", [](TConfigFull& d) { pw::test::ClickRadio(d.RadioButton3->Button()); },
+      {"QVGA upright", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButton3)); },
        "240", "320", false},
       {"QVGA upright again", [](TConfigFull& d) { d.RadioButton3->SetChecked(true); }, "240",
        "320", false},
@@ -288,7 +291,7 @@ TEST_F(ConfigFullTest, TheQualityBoxAndTheBarFollowEachOther) {
     return [keys](TConfigFull& d) { TypeInto(d.EditJComp, keys); };
   };
   const Case cases[] = {
-      {80, [](TConfigFull& d) { ASSERT_TRUE(pw::test::DragSlider(d.TrackBar1->Slider(), 40)); },
+      {80, [](TConfigFull& d) { ASSERT_TRUE(pw::test::DragSlider(QtSlider(*d.TrackBar1), 40)); },
        "40", 40, 40},
       {40, [](TConfigFull& d) { d.TrackBar1->SetFocus(); pw::test::Keys({"<end>"}); }, "100",
        100, 100},
@@ -379,7 +382,7 @@ TEST_F(ConfigFullTest, TabGoesThroughTheFormThenEachGroupBoxInItsOwnOrder) {
            d.OKBtn, d.CancelBtn, d.RadioButtonCustom, d.EditWidth, d.EditHeight, d.EditJComp,
            d.TrackBar1, d.EditPrefix, d.EditMarginBottom, d.EditMarginSide, d.EditMarginTop,
            d.EditPageStart, d.EditPageStep, d.OKBtn})
-    expected.push_back(c->Widget());
+    expected.push_back(QtWidget(*c));
   std::vector<QWidget*> focus;
   Show({300, 200, 80, "book", 2, 16, 0, 1, 1}, [&] {
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -408,12 +411,12 @@ TEST_F(ConfigFullTest, ArrowKeysMoveAmongTheSizeButtonsInTabOrder) {
   Show(kDefaults, [&] {
     TConfigFull& d = *dialog;
     pw::test::Keys({"<tab>", "<tab>"});  // OK, Cancel, then the selected size button
-    ASSERT_EQ(QApplication::focusWidget(), d.RadioButton1->Widget());
+    ASSERT_EQ(QApplication::focusWidget(), QtWidget(*d.RadioButton1));
     for (const Press& press : presses) {
       pw::test::KeyStroke(press.key);
       TRadioButton* selected = d.*press.selected;
       EXPECT_TRUE(selected->Checked()) << selected->Caption();
-      EXPECT_EQ(QApplication::focusWidget(), selected->Widget()) << selected->Caption();
+      EXPECT_EQ(QApplication::focusWidget(), QtWidget(*selected)) << selected->Caption();
       EXPECT_EQ(d.imagewidth, press.width) << selected->Caption();
       EXPECT_EQ(d.imageheight, press.height) << selected->Caption();
       EXPECT_EQ(d.EditWidth->Enabled(), press.open) << selected->Caption();
@@ -427,7 +430,7 @@ TEST_F(ConfigFullTest, ArrowKeysMoveAmongTheSizeButtonsInTabOrder) {
 // Renders the dialog as shown to conf_full.png for a person to look at.
 TEST_F(ConfigFullTest, RendersAsShownToAPng) {
   Show({300, 200, 55, "book", 2, 16, 0, 1, 1}, [&] {
-    pw::test::SaveAndCheckWindowPng(dialog->Widget(), "conf_full", QSize(406, 396));
+    pw::test::SaveAndCheckWindowPng(QtWidget(*dialog), "conf_full", QSize(406, 396));
     PressOk();
   });
 }

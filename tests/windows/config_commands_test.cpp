@@ -2,6 +2,7 @@
 // come back however it is closed, and the size label and the preview follow.
 #include "closing_ways.h"
 #include "main_window_fixture.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::test {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(ConfigCommands, EasyDialogHandsBackItsValuesHoweverItIsClosed) {
     window->jpegquality = 95;  // the dialog resets it to 80
     window->LabelImageSize->SetCaption("stale");
     dialogs.Modal([&](TForm& form) {
-      MakeActive(form.Widget());
+      MakeActive(QtWidget(form));
       EXPECT_EQ(window->easydialog->RadioGroup1->ItemIndex(), 0);
       way.close(form, window->easydialog->OKBtn, window->easydialog->CancelBtn);
     });

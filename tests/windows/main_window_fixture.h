@@ -7,24 +7,25 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <fstream>
 #include <string>
 
-#include "mainpanel.h"
 #include "page_helpers.h"
-#include "scripted_dialogs.h"
+#include "test_folder.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/scripted_dialogs.h"
+#include "windows/mainpanel.h"
 
 namespace pw::test {
 
 // The user chooses the menu item; false when its menu cannot be reached.
 inline bool UserChoose(TMenuItem* item) {
   if (!item->Reachable()) return false;
-  item->Action()->trigger();
+  QtAction(*item)->trigger();
   return true;
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected TestFolder<std::string> {
  protected:
   MainWindowTest() {
     window->Show();
@@ -32,14 +33,6 @@ class MainWindowTest : public testing::Test {
   }
   ~MainWindowTest() override {
     if (window) window->Free();
-  }
-
-  std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-
-  std::string WriteFile(const std::string& name, const std::string& bytes) const {
-    const std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
   }
 
   // The page files in the output folder, by name.
@@ -59,10 +52,9 @@ class MainWindowTest : public testing::Test {
     return window->pagenumber == window->pagestart;
   }
 
-  QImage Preview() const { return window->mainscreen->Picture.Bitmap()->Image(); }
+  QImage Preview() const { return QtImage(*window->mainscreen->Picture.Bitmap()); }
 
   vcl::ScriptedDialogs dialogs;  // before the window, which shows its dialogs through it
-  QTemporaryDir dir;
   TMainWindow* window = new TMainWindow(nullptr);
 };
 

@@ -7,10 +7,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "application.h"
 #include "main_window_fixture.h"
+#include "vcl/application.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
 #include "window_png.h"
-#include "program_icon.h"
+#include "windows/program_icon.h"
 
 namespace pw::test {
 namespace {
@@ -28,7 +30,7 @@ TEST_F(WindowStart, DefaultsAsTheProgramStarts) {
   EXPECT_FALSE(fresh->ProgressBar1->Visible());
   EXPECT_FALSE(fresh->Timer1->Enabled());
   EXPECT_EQ(fresh->Timer1->Interval(), 10);
-  const QImage preview = fresh->mainscreen->Picture.Bitmap()->Image();
+  const QImage preview = QtImage(*fresh->mainscreen->Picture.Bitmap());
   EXPECT_EQ(preview.size(), QSize(480, 272));
   EXPECT_TRUE(AllWhite(preview, preview.rect())) << "no header before the first preview";
   EXPECT_EQ(fresh->imagewidth, 480);
@@ -64,7 +66,7 @@ TEST_F(WindowStart, ControlsLieWhereTheFormPutsThem) {
       {"mainscreen", window->mainscreen, {0, 0, 480, 272}},
       {"Notebook", window->Notebook, {8, 390, 481, 187}},
   };
-  for (const auto& c : controls) EXPECT_EQ(c.control->Widget()->geometry(), c.place) << c.name;
+  for (const auto& c : controls) EXPECT_EQ(QtWidget(*c.control)->geometry(), c.place) << c.name;
   const struct {
     TLabel* label;
     QPoint at;
@@ -75,7 +77,7 @@ TEST_F(WindowStart, ControlsLieWhereTheFormPutsThem) {
                 {window->Label4, {8, 80}, "Preview"},
                 {window->Label3, {8, 376}, "Text editor"}};
   for (const auto& l : labels) {
-    EXPECT_EQ(l.label->Widget()->pos(), l.at) << l.caption;
+    EXPECT_EQ(QtWidget(*l.label)->pos(), l.at) << l.caption;
     EXPECT_EQ(l.label->Caption(), l.caption);
   }
   EXPECT_EQ(window->Button1->Caption(), "Start");
@@ -88,7 +90,7 @@ TEST_F(WindowStart, ControlsLieWhereTheFormPutsThem) {
   EXPECT_EQ(window->EditOutputDir->TabOrder(), 5);
   EXPECT_EQ(window->FirstTabStop(), window->Button1);
   // The preview scrolls only when the page is larger than it.
-  QScrollArea* box = window->ScrollBox1->ScrollArea();
+  QScrollArea* box = QtScrollArea(*window->ScrollBox1);
   EXPECT_EQ(box->viewport()->size(), QSize(480, 272));
   EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
   window->QVGAV1Click(window);
@@ -102,18 +104,18 @@ TEST_F(WindowStart, MenuHoldsTheItemsInOrderWithTheirShortcuts) {
     return out;
   };
   std::vector<std::string> bar;
-  for (QAction* a : window->MainMenu1->MenuBar()->actions()) bar.push_back(a->text().toStdString());
+  for (QAction* a : QtMenuBar(*window->MainMenu1)->actions()) bar.push_back(a->text().toStdString());
   EXPECT_EQ(bar, (std::vector<std::string>{"File", "Edit", "Help"}));
-  EXPECT_EQ(texts(window->File1->Submenu()),
+  EXPECT_EQ(texts(QtSubmenu(*window->File1)),
             (std::vector<std::string>{"Open Textfile\tCtrl+O", "Open Background", "-",
                                       "Output\tCtrl+R", "-", "Exit\tCtrl+Q"}));
-  EXPECT_EQ(texts(window->Edit10->Submenu()),
+  EXPECT_EQ(texts(QtSubmenu(*window->Edit10)),
             (std::vector<std::string>{"Copy\tCtrl+C", "Cut\tCtrl+X", "Paste\tCtrl+V", "All Clear",
                                       "-", "Output Size", "Font", "Purge Background", "-",
                                       "Easy Config", "Full Config"}));
-  EXPECT_EQ(texts(window->Size1->Submenu()),
+  EXPECT_EQ(texts(QtSubmenu(*window->Size1)),
             (std::vector<std::string>{"PSP", "QVGA(H)", "QVGA(V)"}));
-  EXPECT_EQ(texts(window->Help1->Submenu()), std::vector<std::string>{"About"});
+  EXPECT_EQ(texts(QtSubmenu(*window->Help1)), std::vector<std::string>{"About"});
 }
 
 TEST_F(WindowStart, AboutBoxShowsModallyAndClosesByOkEnterOrCloseBox) {
@@ -123,11 +125,11 @@ TEST_F(WindowStart, AboutBoxShowsModallyAndClosesByOkEnterOrCloseBox) {
   EXPECT_EQ(about->ClientHeight(), 203);
   EXPECT_EQ(about->ProductName->Caption(), "Pagewright.");
   EXPECT_EQ(about->Version->Caption(), "Ver 2.10  (Feb.19.2006)");
-  EXPECT_EQ(about->OKButton->Widget()->geometry(), QRect(111, 164, 75, 25));
+  EXPECT_EQ(QtWidget(*about->OKButton)->geometry(), QRect(111, 164, 75, 25));
   std::vector<TModalResult> results;
   dialogs.Modal([&](TForm& f) { UserClick(about->OKButton); results.push_back(f.ModalResult()); })
-      .Modal([&](TForm&) { PressKey(about->OKButton->Widget(), Qt::Key_Return); })
-      .Modal([&](TForm& f) { f.Widget()->close(); results.push_back(f.ModalResult()); });
+      .Modal([&](TForm&) { PressKey(QtWidget(*about->OKButton), Qt::Key_Return); })
+      .Modal([&](TForm& f) { QtWidget(f)->close(); results.push_back(f.ModalResult()); });
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(UserChoose(window->About1));
   EXPECT_EQ(results, (std::vector<TModalResult>{mrOk, mrCancel}));
   EXPECT_TRUE(dialogs.AllAnswered());
@@ -150,7 +152,7 @@ TEST(WindowExit, ExitEndsTheEventLoopAndFreesTheWindowAndWhatItOwns) {
   };
   QTimer::singleShot(0, [] {
     MainWindow->OpenBackground1Click(MainWindow);
-    PressCtrl(MainWindow->Notebook->Widget(), 'Q');
+    PressCtrl(QtWidget(*MainWindow->Notebook), 'Q');
   });
   Application->Run();
   EXPECT_TRUE(destroyed);
@@ -162,9 +164,9 @@ TEST(WindowExit, ExitEndsTheEventLoopAndFreesTheWindowAndWhatItOwns) {
 // About box, for a person to look at.
 TEST_F(WindowStart, PicturesOfTheWindow) {
   RunFor(50);
-  const QImage start = window->Widget()->grab().toImage();
+  const QImage start = QtWidget(*window)->grab().toImage();
   EXPECT_FALSE(SaveImagePng(start, "folimo-start").empty());
-  const QPoint preview = window->mainscreen->Widget()->mapTo(window->Widget(), QPoint(0, 0));
+  const QPoint preview = QtWidget(*window->mainscreen)->mapTo(QtWidget(*window), QPoint(0, 0));
   EXPECT_TRUE(AllWhite(start, QRect(preview, QSize(480, 272))));
 
   window->Notebook->SetText(Sjis("吾輩は猫である。名前はまだ無い。\r\n"
@@ -172,13 +174,13 @@ TEST_F(WindowStart, PicturesOfTheWindow) {
                                  "ABC abc 123 ｶﾀｶﾅ"));
   window->PreviewButtonClick(window);
   RunFor(50);
-  const QImage shown = window->Widget()->grab().toImage();
+  const QImage shown = QtWidget(*window)->grab().toImage();
   EXPECT_FALSE(SaveImagePng(shown, "folimo-preview").empty());
   EXPECT_FALSE(AllWhite(shown, QRect(preview + QPoint(2, 2), QSize(60, 11)))) << "the header";
   EXPECT_FALSE(AllWhite(shown, QRect(preview + QPoint(2, 16), QSize(200, 12)))) << "the text";
 
   dialogs.Modal([&](TForm& about) {
-    EXPECT_FALSE(SaveWindowPng(about.Widget(), "folimo-about").empty());
+    EXPECT_FALSE(SaveWindowPng(QtWidget(about), "folimo-about").empty());
     about.SetModalResult(mrOk);
   });
   window->About1Click(window);

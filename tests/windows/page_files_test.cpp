@@ -6,14 +6,18 @@
 
 #include "cp932.h"
 #include "file_size_limit.h"
+#include "image_ink.h"
 #include "jpeg_codec.h"
 #include "jpeg_markers.h"
-#include "page_files.h"
-#include "page_layout.h"
+#include "vcl/qt/pixels.h"
+#include "windows/page_files.h"
+#include "windows/page_layout.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pw::test::Dark;
+using pw::test::InkBounds;
 
 TBitmap Blank(int width, int height) {
   TBitmap bitmap;
@@ -28,23 +32,14 @@ TBitmap Filled(int width, int height, TColor color) {
   return bitmap;
 }
 
-// The rectangle holding every pixel darker than light grey within an area.
-QRect InkBounds(const QImage& image, const QRect& area) {
-  QRect ink;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (qGray(image.pixel(x, y)) < 200) ink |= QRect(x, y, 1, 1);
-  return ink;
-}
-
 TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
   const TBitmap red = Filled(480, 272, 0x0000FF);
   struct Case { int width, height; QRect red; };
   for (const Case& c : {Case{320, 240, QRect(0, 0, 320, 240)}, Case{480, 320, QRect(0, 0, 480, 272)}}) {
-    const TBitmap page = Blank(c.width, c.height);
+    TBitmap page = Blank(c.width, c.height);
     TPicture picture;
     DrawBackground(picture, page, &red, c.width, c.height);
-    const QImage& image = picture.Bitmap()->Image();
+    const QImage& image = QtImage(*picture.Bitmap());
     ASSERT_EQ(image.size(), QSize(c.width, c.height));
     EXPECT_EQ(image.pixel(c.red.right(), c.red.bottom()), qRgb(255, 0, 0));
     if (c.height > c.red.height()) {
@@ -54,19 +49,19 @@ TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
 }
 
 TEST(DrawBackground, StartsFromTheBlankPageEveryTime) {
-  const TBitmap page = Blank(40, 30);
+  TBitmap page = Blank(40, 30);
   TPicture picture;
   DrawBackground(picture, page, nullptr, 40, 30);
   picture.Bitmap()->Canvas()->Brush.Color = clBlack;
   picture.Bitmap()->Canvas()->FillRect({0, 0, 40, 30});
   DrawBackground(picture, page, nullptr, 40, 30);
-  EXPECT_EQ(InkBounds(picture.Bitmap()->Image(), QRect(0, 0, 40, 30)), QRect());
+  EXPECT_EQ(InkBounds(QtImage(*picture.Bitmap()), QRect(0, 0, 40, 30), Dark), QRect());
   EXPECT_EQ(picture.Bitmap()->Canvas()->Brush.Style, bsSolid);
   EXPECT_EQ(picture.Bitmap()->Canvas()->Brush.Color, clWhite);
 }
 
 TEST(DrawBackground, RefusesPageSizesOutOfRange) {
-  const TBitmap page = Blank(10, 10);
+  TBitmap page = Blank(10, 10);
   TPicture picture;
   for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 10}, {10, 0}, {-1, 10}, {8193, 10}, {10, 9000}}) {
     try {
@@ -79,27 +74,27 @@ TEST(DrawBackground, RefusesPageSizesOutOfRange) {
 }
 
 TEST(RealPage, HeaderAndTextLieWhereTheMetricsSay) {
-  const TBitmap page = Blank(480, 272);
+  TBitmap page = Blank(480, 272);
   TPicture picture;
   DrawBackground(picture, page, nullptr, 480, 272);
   RestText rest(pw::cp932::FromUnicode("AB\r\nあ"));
   RenderPage(rest, 1, *picture.Bitmap()->Canvas(), PageGeometry{}, nullptr);
-  const QImage& image = picture.Bitmap()->Image();
+  const QImage& image = QtImage(*picture.Bitmap());
 
   // The header "Page     1": 10 half-width characters of 11 pixels at (2, 2); the word and
   // the digit are inked, the blanks between them are not.
-  const QRect header = InkBounds(image, QRect(0, 0, 480, 15));
+  const QRect header = InkBounds(image, QRect(0, 0, 480, 15), Dark);
   EXPECT_GE(header.left(), 2);
   EXPECT_GE(header.top(), 2);
   EXPECT_LE(header.bottom(), 2 + 11);
-  EXPECT_EQ(InkBounds(image, QRect(2 + 4 * 6, 2, 4 * 5, 11)), QRect());
-  EXPECT_FALSE(InkBounds(image, QRect(2 + 9 * 5, 2, 12, 11)).isEmpty());
+  EXPECT_EQ(InkBounds(image, QRect(2 + 4 * 6, 2, 4 * 5, 11), Dark), QRect());
+  EXPECT_FALSE(InkBounds(image, QRect(2 + 9 * 5, 2, 12, 11), Dark).isEmpty());
 
   // "AB" in the two cells from (2, 16), 6 x 12 each; "あ" one line lower, 15 pixels on.
-  EXPECT_FALSE(InkBounds(image, QRect(2, 16, 6, 12)).isEmpty());
-  EXPECT_FALSE(InkBounds(image, QRect(8, 16, 6, 12)).isEmpty());
-  EXPECT_TRUE(QRect(2, 16, 12, 12).contains(InkBounds(image, QRect(0, 15, 480, 15))));
-  const QRect second = InkBounds(image, QRect(0, 31, 480, 241));
+  EXPECT_FALSE(InkBounds(image, QRect(2, 16, 6, 12), Dark).isEmpty());
+  EXPECT_FALSE(InkBounds(image, QRect(8, 16, 6, 12), Dark).isEmpty());
+  EXPECT_TRUE(QRect(2, 16, 12, 12).contains(InkBounds(image, QRect(0, 15, 480, 15), Dark)));
+  const QRect second = InkBounds(image, QRect(0, 31, 480, 241), Dark);
   EXPECT_TRUE(QRect(2, 31, 12, 12).contains(second));
   EXPECT_GT(second.width(), 6);
   EXPECT_TRUE(rest.IsEmpty());

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "page_layout.h"
+#include "vcl/qt/pixels.h"
+#include "windows/page_layout.h"
 
 namespace {
 
@@ -188,9 +189,9 @@ TEST_P(RealCanvas, PutsTheNextCharacterPastTheControlGlyph) {
   canvas.Font.Color = clBlack;
   canvas.TextOut(c.bx, c.by, "b");
   const QRect cell(c.bx, c.by, 6, 12);
-  EXPECT_EQ(page.Image().copy(cell), alone.Image().copy(cell));
+  EXPECT_EQ(QtImage(page).copy(cell), QtImage(alone).copy(cell));
   // The control glyph before "b" has ink of its own, ending where "b" begins.
-  const QImage before = page.Image().copy(c.bx - 12, c.by, 12, 12);
+  const QImage before = QtImage(page).copy(c.bx - 12, c.by, 12, 12);
   bool inked = false;
   for (int y = 0; y < before.height(); ++y)
     for (int x = 0; x < before.width(); ++x) inked |= before.pixel(x, y) != qRgb(255, 255, 255);

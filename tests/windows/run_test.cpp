@@ -2,8 +2,9 @@
 // controls during and after it, the progress at each tick, and the faults a run can meet.
 #include <QFileInfo>
 
-#include "key_script.h"
+#include "user_input.h"
 #include "main_window_fixture.h"
+#include "vcl/qt/widgets.h"
 
 namespace pw::test {
 namespace {
@@ -84,12 +85,12 @@ TEST_F(RunTest, ControlsAreDisabledDuringTheRunAndComeBackAfterIt) {
 }
 
 TEST_F(RunTest, StartFromTheKeyboardLeavesTheFocusWithTheWindow) {
-  ASSERT_TRUE(MakeActive(window->Widget()));
+  ASSERT_TRUE(MakeActive(QtWidget(*window)));
   window->Notebook->SetText(Lines(40));
   window->Button1->SetFocus();
   Keys({"<enter>"});
   ASSERT_TRUE(Running());
-  EXPECT_EQ(QApplication::focusWidget(), window->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*window));
   Keys({"x"});
   EXPECT_EQ(window->Notebook->Text(), Lines(40));
   ASSERT_TRUE(RunToEnd());

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "dialog_seam.h"
+#include "vcl/dialog_seam.h"
 
 namespace pw::vcl {
 

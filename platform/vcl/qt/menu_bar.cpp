@@ -1,4 +1,4 @@
-#include "menu_bar.h"
+#include "vcl/qt/menu_bar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_seam.h"
+#include "vcl/dialog_seam.h"
 #include "scripted_answers.h"
 
 namespace pw::vcl {

@@ -8,18 +8,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "../vcl/user_input.h"
+#include "user_input.h"
 #include "cp932.h"
-#include "jpeg.h"
-#include "page_layout.h"
-#include "stdctrls.h"
+#include "vcl/jpeg.h"
+#include "vcl/qt/pixels.h"
+#include "vcl/qt/widgets.h"
+#include "vcl/stdctrls.h"
+#include "windows/page_layout.h"
 
 namespace pw::test {
 
 inline AnsiString Sjis(const char* utf8) { return cp932::FromUnicode(QString::fromUtf8(utf8)); }
 
 // A click on the button as the user makes it.
-inline void UserClick(TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
+inline void UserClick(TButton* button) { static_cast<QPushButton*>(QtWidget(*button))->click(); }
 
 // Lines "line 1" to "line n", each ended by CR LF.
 inline AnsiString Lines(int n) {
@@ -51,13 +53,13 @@ inline QImage PageOf(const AnsiString& text, int number, int width = 480, int he
   bitmap.SetSize(width, height);
   RestText rest(text);
   RenderPage(rest, number, *bitmap.Canvas(), {width, height, 2, 16, 0}, font);
-  return bitmap.Image();
+  return QtImage(bitmap);
 }
 
 inline QImage LoadJpeg(const std::string& path) {
   TJPEGImage jpeg;
   jpeg.LoadFromFile(path);
-  return jpeg.Image().convertToFormat(QImage::Format_RGB32);
+  return QtImage(jpeg).convertToFormat(QImage::Format_RGB32);
 }
 
 // A JPEG file of a solid colour.

@@ -1,4 +1,4 @@
-#include "qt_dialogs.h"
+#include "vcl/qt/dialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,10 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "application.h"
+#include "vcl/application.h"
 #include "dialog_parent.h"
 #include "cp932.h"
 #include "font_table.h"
+#include "vcl/qt/pixels.h"
 
 namespace pw::vcl {
 namespace {
@@ -217,7 +218,7 @@ bool QtDialogs::OpenFile(const AnsiString& filter, AnsiString& fileName) {
 
 bool QtDialogs::ChooseFont(TFont& font) {
   const QFont offered = DialogFont(font);
-  FontEffectsDialog dialog(pw::DialogParent(), offered, ColorToQColor(font.Color));
+  FontEffectsDialog dialog(pw::DialogParent(), offered, QtColor(font.Color));
   if (dialog.exec() != QDialog::Accepted) return false;
   TakeDialogFont(dialog.Font(), offered, font);
   if (dialog.ColorChanged()) font.Color = FromQColor(dialog.Color());

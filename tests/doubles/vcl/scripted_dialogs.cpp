@@ -1,6 +1,6 @@
-#include "scripted_dialogs.h"
+#include "vcl/scripted_dialogs.h"
 
-#include "forms.h"
+#include "vcl/forms.h"
 
 namespace pw::vcl {
 
