@@ -9,9 +9,9 @@ namespace {
 
 // Words of ordinary prose with a paragraph break now and then, enough for several pages.
 NSString BenchText() {
-  static const char* const kWords[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy",
-                                       "dog", "while", "reading", "pages", "of", "a", "book",
-                                       "on", "small", "screens"};
+  static const char* const kWords[] = {"the",  "quick", "brown", "fox",     "jumps",  "over",
+                                       "lazy", "dog",   "while", "reading", "pages",  "of",
+                                       "a",    "book",  "on",    "small",   "screens"};
   std::string text;
   for (int i = 0; text.size() < 20000; ++i) {
     text += kWords[(i * 7) % 17];

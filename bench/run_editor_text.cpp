@@ -30,8 +30,7 @@ BENCHMARK(BM_EditorText)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_QtPlainText(benchmark::State& state) {
   WindowWithText fixture(state);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(QtEditor(*fixture.window->Notebook)->toPlainText());
+  for (auto _ : state) benchmark::DoNotOptimize(QtEditor(*fixture.window->Notebook)->toPlainText());
 }
 BENCHMARK(BM_QtPlainText)->Arg(20)->Unit(benchmark::kMillisecond);
 

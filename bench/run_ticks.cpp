@@ -30,7 +30,8 @@ void BM_RunTicks(benchmark::State& state) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ++pages;
   }
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double, std::milli> elapsed =
+      std::chrono::steady_clock::now() - start;
   state.counters["ms_per_page"] = elapsed.count() / pages;
   if (!dialogs.shown.empty()) state.SkipWithError(dialogs.shown.front().c_str());
   window->Free();

@@ -55,8 +55,7 @@ BENCHMARK(BM_Cp932FromUnicode)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_IconvCp932FromUnicode(benchmark::State& state) {
   const QString text = pw::cp932::ToUnicode(TextOfMegabytes(state));
   const auto size = static_cast<std::size_t>(text.size()) * 2;
-  IconvWhole(state, "CP932", "UTF-16LE", reinterpret_cast<const char*>(text.utf16()), size,
-             size);
+  IconvWhole(state, "CP932", "UTF-16LE", reinterpret_cast<const char*>(text.utf16()), size, size);
 }
 BENCHMARK(BM_IconvCp932FromUnicode)->Arg(20)->Unit(benchmark::kMillisecond);
 

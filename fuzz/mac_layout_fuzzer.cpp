@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     units += QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
   const NSString text = pw::cocoa::NSStringFrom(units);
 
-  const std::shared_ptr<NSFont> font =
-      data[7] & 1 ? NSFont::fontWithName_size("Arial", fontSize) : NSFont::systemFontOfSize(fontSize);
+  const std::shared_ptr<NSFont> font = data[7] & 1 ? NSFont::fontWithName_size("Arial", fontSize)
+                                                   : NSFont::systemFontOfSize(fontSize);
   const auto color = NSColor::colorWithCalibratedRed_green_blue_alpha(
       (data[7] >> 1 & 1) * 1.0f, 0.5f, 0, (data[7] >> 2 & 1) ? 0.5f : 1.0f);
   NSMutableDictionary typing;

@@ -19,7 +19,8 @@ bool PlainDecimal(std::string_view text, int* value) {
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
   long long magnitude = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
   if (error != std::errc() || end != digits.data() + digits.size()) return false;
   const long long signedValue = negative ? -magnitude : magnitude;
   if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;

@@ -50,16 +50,17 @@ MainDialog* MainDialog::init() {
 
 void MainDialog::clickCompress(id sender) {
   ChooseInGroup(sender,
-                {{{compressMedium, compressHigh}, {compressLow, compressHigh},
+                {{{compressMedium, compressHigh},
+                  {compressLow, compressHigh},
                   {compressMedium, compressLow}}},
                 compressLevel);
 }
 
 void MainDialog::clickSpacer(id sender) {
-  ChooseInGroup(sender,
-                {{{spacerMedium, spacerLarge}, {spacerLarge, spacerSmall},
-                  {spacerMedium, spacerSmall}}},
-                spacerLevel);
+  ChooseInGroup(
+      sender,
+      {{{spacerMedium, spacerLarge}, {spacerLarge, spacerSmall}, {spacerMedium, spacerSmall}}},
+      spacerLevel);
   renderPreview(sender);
 }
 
@@ -137,8 +138,7 @@ void MainDialog::openText(id sender) {
 
 // ---- preview and conversion run
 
-std::int32_t MainDialog::renderingImage_setPage_saveJpeg(std::int32_t position,
-                                                         std::int32_t number,
+std::int32_t MainDialog::renderingImage_setPage_saveJpeg(std::int32_t position, std::int32_t number,
                                                          const NSString* path) {
   bool stopped = false;
   return RenderPage(position, number, path, stopped);
@@ -206,8 +206,8 @@ void MainDialog::renderTick() {
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
   if (width < 1 || height < 1 || width > NSImage::kMaxSide || height > NSImage::kMaxSide) {
     StopRun(NSString::stringWithFormat(
-        "A page of %d x %d pixels cannot be made: each side must be 1 to %d pixels.", width,
-        height, NSImage::kMaxSide));
+        "A page of %d x %d pixels cannot be made: each side must be 1 to %d pixels.", width, height,
+        NSImage::kMaxSide));
     return;
   }
   const NSString prefix = outputPrefix->stringValue();

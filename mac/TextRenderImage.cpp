@@ -3,8 +3,8 @@
 namespace {
 
 constexpr float kHeaderLeft = 8;
-constexpr float kHeaderTop = 2;      // from the top edge to the header's box
-constexpr float kHeaderGap = 4;      // between the header's box and the first line's
+constexpr float kHeaderTop = 2;  // from the top edge to the header's box
+constexpr float kHeaderGap = 4;  // between the header's box and the first line's
 constexpr float kLineStart = 4;
 constexpr float kRightMargin = 4;
 
@@ -85,8 +85,8 @@ std::int32_t TextRenderImage::renderingPosition_andPage(std::int32_t position, s
   if (textAttribute) attributes.addEntriesFromDictionary(*textAttribute);
 
   auto measure = [&](const NSAttributedString& character) { return canvas.size(character); };
-  NSSize last = measure(NSMutableAttributedString(text.substringWithRange(NSMakeRange(0, 1)),
-                                                  attributes));
+  NSSize last =
+      measure(NSMutableAttributedString(text.substringWithRange(NSMakeRange(0, 1)), attributes));
   float w = last.width, h = last.height;
   y = y - h;
 

@@ -58,8 +58,8 @@ void MainWindow::AddLabel(NSView* view, const char* title, NSRect frame, NSUInte
 }
 
 MainWindow::MainWindow()
-    : window_(std::make_unique<NSWindow>(
-          NSMakeRect(0, 0, kContentSize.width, kContentSize.height))),
+    : window_(
+          std::make_unique<NSWindow>(NSMakeRect(0, 0, kContentSize.width, kContentSize.height))),
       controller_(std::make_unique<MainDialog>()) {
   controller_->init();
   window_->setTitle("folimo-mac");
@@ -93,8 +93,7 @@ void MainWindow::BuildMenus() {
   c->spacerSmall = AddItem(spacing, "Small", "", c, &MainDialog::clickSpacer, 0);
   c->spacerMedium = AddItem(spacing, "Medium", "", c, &MainDialog::clickSpacer, 1, NSOnState);
   c->spacerLarge = AddItem(spacing, "Large", "", c, &MainDialog::clickSpacer, 2);
-  c->nombleFlag =
-      AddItem(format, "Page Number", "", c, &MainDialog::clickNomble, 0, NSOnState);
+  c->nombleFlag = AddItem(format, "Page Number", "", c, &MainDialog::clickNomble, 0, NSOnState);
   format->addItem(Keep(NSMenuItem::separatorItem()));
   AddItem(format, "Font...", "t", this, &MainWindow::orderFrontFontPanel);
   window_->setMenu(mainMenu);
@@ -111,8 +110,8 @@ void MainWindow::BuildContent() {
   content->addSubview(c->editArea);
 
   NSBox* screen = Make<NSBox>(NSMakeRect(315, 102, 480, 320));
-  screen->setFillColor(NSColor::colorWithCalibratedRed_green_blue_alpha(96 / 255.0f, 96 / 255.0f,
-                                                                        96 / 255.0f, 1));
+  screen->setFillColor(
+      NSColor::colorWithCalibratedRed_green_blue_alpha(96 / 255.0f, 96 / 255.0f, 96 / 255.0f, 1));
   screen->setAutoresizingMask(kTopRight);
   content->addSubview(screen);
   c->imageScreen = Make<NSImageView>(NSMakeRect(0, 0, 480, 320));
@@ -120,8 +119,8 @@ void MainWindow::BuildContent() {
 
   AddLabel(content, "Page size:", NSMakeRect(315, 71, 56, 25), kTopRight);
   c->sizeSelect = Make<NSPopUpButton>(NSMakeRect(377, 71, 170, 25));
-  for (const char* title : {"480x272 (PSP)", "240x320 (QVGA, upright)", "320x240 (QVGA)",
-                            "220x176", "Custom"})
+  for (const char* title :
+       {"480x272 (PSP)", "240x320 (QVGA, upright)", "320x240 (QVGA)", "220x176", "Custom"})
     c->sizeSelect->addItemWithTitle(title);
   c->sizeSelect->selectItemAtIndex(0);
   c->sizeSelect->setTarget_action(c, &MainDialog::sizeChange);

@@ -45,8 +45,7 @@ class MainWindow : public NSObject, public NSWindowDelegate {
   // A menu item sending the action to target, with its tag and state, appended to menu.
   template <class Target>
   NSMenuItem* AddItem(NSMenu* menu, const char* title, const char* key, Target* target,
-                      void (Target::*action)(id), NSInteger tag = 0,
-                      NSInteger state = NSOffState);
+                      void (Target::*action)(id), NSInteger tag = 0, NSInteger state = NSOffState);
   // A menu under its title, opened from an item of parent.
   NSMenu* AddMenu(NSMenu* parent, const char* title);
   // A label with the title at the frame, inside view.

@@ -89,10 +89,10 @@ Bytes Encode(iconv_t cd, const char* in, std::size_t size) {
   const auto ordinary = [](unsigned char c) { return c != '\r' && c != '\n'; };
   Bytes b{static_cast<unsigned char>(out.size()), 0, {0, 0}};
   for (std::size_t i = 0; i < out.size(); ++i) b.byte[i] = static_cast<unsigned char>(out[i]);
-  const bool plain = (b.size == 1 && ordinary(b.byte[0]) && !IsLeadByte(b.byte[0])) ||
-                     (b.size == 2 && IsLeadByte(b.byte[0])) ||
-                     (b.size == 2 && ordinary(b.byte[0]) && ordinary(b.byte[1]) &&
-                      !IsLeadByte(b.byte[1]));
+  const bool plain =
+      (b.size == 1 && ordinary(b.byte[0]) && !IsLeadByte(b.byte[0])) ||
+      (b.size == 2 && IsLeadByte(b.byte[0])) ||
+      (b.size == 2 && ordinary(b.byte[0]) && ordinary(b.byte[1]) && !IsLeadByte(b.byte[1]));
   if (!plain) b.flags = Bytes::kBreakRule;
   return b;
 }
@@ -187,8 +187,10 @@ QString CharToUnicode(std::string_view character) {
   if (character.empty()) return {};
   const auto first = static_cast<unsigned char>(character[0]);
   unsigned code = first;
-  if (character.size() >= 2) code = first << 8 | static_cast<unsigned char>(character[1]);
-  else if (IsLeadByte(first)) return QString(QChar(kDefaultChar));
+  if (character.size() >= 2)
+    code = first << 8 | static_cast<unsigned char>(character[1]);
+  else if (IsLeadByte(first))
+    return QString(QChar(kDefaultChar));
   return QString(QChar(DecodeUnits()[code]));
 }
 
@@ -258,8 +260,8 @@ void Encoder::Append(QStringView text) {
     // Emit makes room.
     char* out = chunk_.data() + used_;
     char* const full = chunk_.data() + chunk_.size() - 4;
-    const unsigned stop = crLfBreaks_ ? Bytes::kHighSurrogate | Bytes::kBreakRule
-                                      : Bytes::kHighSurrogate;
+    const unsigned stop =
+        crLfBreaks_ ? Bytes::kHighSurrogate | Bytes::kBreakRule : Bytes::kHighSurrogate;
     if (!crLfBreaks_ || (!afterLeadByte_ && !afterCr_)) {
       // As many units as surely fit, two bytes at most each.
       const std::size_t room = out < full ? static_cast<std::size_t>(full - out) / 2 : 0;
@@ -278,9 +280,12 @@ void Encoder::Append(QStringView text) {
     }
     if (in == end) break;
     const char16_t unit = *in++;
-    if (!IsHighSurrogate(unit)) Emit(entries[unit]);
-    else if (in < end) Emit(PairEntry(unit, *in++));
-    else highSurrogate_ = unit;
+    if (!IsHighSurrogate(unit))
+      Emit(entries[unit]);
+    else if (in < end)
+      Emit(PairEntry(unit, *in++));
+    else
+      highSurrogate_ = unit;
   }
 }
 

@@ -48,8 +48,7 @@ int WriteWholeFile(const std::string& path, const void* bytes, std::size_t size,
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temporary = TemporaryName(path);
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno == EEXIST) continue;
     if (descriptor < 0) return errno;
     int error = WriteAndClose(descriptor, bytes, size);

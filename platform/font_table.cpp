@@ -18,11 +18,14 @@ struct Faces {
 // Liberation Sans Narrow fit (43 and 18). The windows' Japanese text comes from IPAPGothic.
 const std::array<Faces, 4> kFaces{{
     {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), {QStringLiteral("IPAGothic")}},
-    {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+    {QStringLiteral("ＭＳ Ｐゴシック"),
+     QStringLiteral("IPAPGothic"),
      {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("IPAPGothic")}},
-    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+    {QStringLiteral("Arial"),
+     QStringLiteral("Liberation Sans"),
      {QStringLiteral("Liberation Sans")}},
-    {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans Narrow"),
+    {QStringLiteral("Tahoma"),
+     QStringLiteral("Liberation Sans Narrow"),
      {QStringLiteral("Liberation Sans Narrow")}},
 }};
 

@@ -14,8 +14,8 @@ namespace pw {
 
 // Coverage of one glyph drawn with its pen at a pixel and the baseline on a row.
 struct GlyphMask {
-  int left = 0;    // first column, from the pen's column
-  int top = 0;     // first row, from the baseline's row (negative: above it)
+  int left = 0;  // first column, from the pen's column
+  int top = 0;   // first row, from the baseline's row (negative: above it)
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;  // width x height, 0..255

@@ -101,8 +101,8 @@ const QRawFont* GlyphFace::FallbackFor(char32_t character, std::uint32_t* index)
 const GlyphMask& GlyphFace::mask(char32_t character, int phase) {
   character = Valid(character);
   phase &= kPenPhases - 1;
-  const std::uint64_t key = std::uint64_t{id_} << 32 | std::uint64_t{character} << 2 |
-                            static_cast<std::uint64_t>(phase);
+  const std::uint64_t key =
+      std::uint64_t{id_} << 32 | std::uint64_t{character} << 2 | static_cast<std::uint64_t>(phase);
   return GlyphCache::Shared().Get(key, [&] { return Render(glyph(character), phase); });
 }
 

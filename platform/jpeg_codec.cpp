@@ -12,8 +12,8 @@
 #include "regular_file.h"
 
 extern "C" {
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 }
 
 namespace pw {
@@ -119,8 +119,10 @@ void MonitorProgress(j_common_ptr common) {
   auto* budget = reinterpret_cast<ScanBudget*>(common->progress);
   if (cinfo->input_scan_number > kMaxScans) Refuse(common, "too many scans");
   if (!budget->readingScans) return;
-  const long long rowsPerCall = cinfo->comps_in_scan == 1 ? cinfo->cur_comp_info[0]->v_samp_factor : 1;
-  budget->blocks += static_cast<long long>(cinfo->MCUs_per_row) * cinfo->blocks_in_MCU * rowsPerCall;
+  const long long rowsPerCall =
+      cinfo->comps_in_scan == 1 ? cinfo->cur_comp_info[0]->v_samp_factor : 1;
+  budget->blocks +=
+      static_cast<long long>(cinfo->MCUs_per_row) * cinfo->blocks_in_MCU * rowsPerCall;
   if (budget->blocks > kMaxScanBlocks) Refuse(common, "the scans take too long to decode");
 }
 
@@ -173,8 +175,8 @@ bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
   const JDIMENSION rows = cinfo.output_height < static_cast<JDIMENSION>(kMaxPageSide)
                               ? cinfo.output_height
                               : static_cast<JDIMENSION>(kMaxPageSide);
-  *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows),
-                  QImage::Format_RGB888);
+  *image =
+      QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows), QImage::Format_RGB888);
   if (image->isNull()) Refuse(reinterpret_cast<j_common_ptr>(&cinfo), "out of memory");
   JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
                                                          JPOOL_IMAGE, cinfo.output_width * 4, 1)
@@ -203,7 +205,8 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& s
   // little-endian platform, or R, G, B, X for RGBX8888); any other format is converted to
   // 24-bit RGB first.
   static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-  const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGB888 ||
+  const QImage rgb = image.format() == QImage::Format_RGB32 ||
+                             image.format() == QImage::Format_RGB888 ||
                              image.format() == QImage::Format_RGBX8888
                          ? image
                          : image.convertToFormat(QImage::Format_RGB888);

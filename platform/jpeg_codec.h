@@ -18,8 +18,8 @@ class JpegError : public std::runtime_error {
 
 // Encoder parameters beyond libjpeg's defaults.
 struct JpegSettings {
-  int quality = 75;          // handed to jpeg_set_quality with force-baseline; libjpeg clamps to 1..100
-  bool floatDct = true;      // floating-point DCT
+  int quality = 75;      // handed to jpeg_set_quality with force-baseline; libjpeg clamps to 1..100
+  bool floatDct = true;  // floating-point DCT
 };
 
 // Encodes an image as a baseline JFIF 1.01 JPEG (YCbCr, luminance 2x2, chrominance 1x1,

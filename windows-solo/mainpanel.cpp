@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "vcl/jpeg.h"
 #include "windows/drop_routing.h"
 #include "windows/folder_chooser.h"
 #include "windows/page_files.h"
 #include "windows/page_layout.h"
 #include "windows/page_presets.h"
-#include "windows/run_report.h"
-#include "vcl/jpeg.h"
-#include "windows/window_look.h"
-#include "windows/drop_routing.h"
-#include "windows/folder_chooser.h"
-#include "windows/page_files.h"
-#include "windows/page_layout.h"
 #include "windows/run_report.h"
 #include "windows/window_look.h"
 

@@ -13,9 +13,9 @@
 #include "vcl/forms.h"
 #include "vcl/radiobutton.h"
 #include "vcl/radiogroup.h"
-#include "windows/rest_text.h"
 #include "vcl/stdctrls.h"
 #include "vcl/trackbar.h"
+#include "windows/rest_text.h"
 
 class TForm1 : public TForm {
  public:
@@ -43,20 +43,20 @@ class TForm1 : public TForm {
   TEdit* Edit3;  // file prefix
   TEdit* Edit4;  // output folder; empty: the current folder
   TScrollBox* ScrollBox1;
-  TImage* mainscreen;  // page display and page canvas
-  TRadioGroup* RadioGroup1;  // only the frame around the three size buttons
+  TImage* mainscreen;          // page display and page canvas
+  TRadioGroup* RadioGroup1;    // only the frame around the three size buttons
   TRadioButton* RadioButton1;  // PSP
   TRadioButton* RadioButton2;  // QVGA, upright
-  TButton* Button1;  // Start
-  TButton* BitBtn1;  // Font: a bitmap button without a picture is a plain button
-  TEdit* Edit5;  // side margin
-  TEdit* Edit6;  // top margin
-  TEdit* Edit7;  // bottom margin
+  TButton* Button1;            // Start
+  TButton* BitBtn1;            // Font: a bitmap button without a picture is a plain button
+  TEdit* Edit5;                // side margin
+  TEdit* Edit6;                // top margin
+  TEdit* Edit7;                // bottom margin
   TRadioButton* RadioButton3;  // Custom
-  TEdit* Edit8;  // page width
-  TEdit* Edit9;  // page height
+  TEdit* Edit8;                // page width
+  TEdit* Edit9;                // page height
   TProgressBar* ProgressBar1;
-  TEdit* EditJComp;  // JPEG quality as text
+  TEdit* EditJComp;      // JPEG quality as text
   TTrackBar* TrackBar1;  // JPEG quality
   TFontDialog* FontDialog1;
   TTimer* Timer1;

@@ -16,8 +16,8 @@ TGroupBox* NewGroup(TForm* form, const char* caption, int left, int top, int wid
 }
 
 // An edit box with its first text and its change handler.
-TEdit* NewEdit(TForm* form, TWinControl* parent, const AnsiString& text, int left, int top, int width,
-               int height, TNotifyEvent onChange) {
+TEdit* NewEdit(TForm* form, TWinControl* parent, const AnsiString& text, int left, int top,
+               int width, int height, TNotifyEvent onChange) {
   auto* edit = NewControl<TEdit>(form, parent, left, top, width, height);
   edit->SetText(text);
   edit->OnChange = std::move(onChange);
@@ -104,8 +104,7 @@ TConfigFull::TConfigFull(TComponent* AOwner) : TForm(AOwner) {
   TrackBar1->OnChange = on(&TConfigFull::TrackBar1Change);
 
   GroupBox3 = NewGroup(this, "JPEG Filename Prefix", 16, 192, 281, 57);
-  EditPrefix =
-      NewEdit(this, GroupBox3, "book", 16, 21, 81, 20, on(&TConfigFull::EditPrefixChange));
+  EditPrefix = NewEdit(this, GroupBox3, "book", 16, 21, 81, 20, on(&TConfigFull::EditPrefixChange));
 
   GroupBox4 = NewGroup(this, "Text Area Margin", 16, 256, 281, 57);
   Label6 = NewLabel(this, GroupBox4, 16, 21, "Side");
@@ -197,8 +196,6 @@ void TConfigFull::EditPrefixChange(TObject*) { fileprefix = EditPrefix->Text(); 
 
 void TConfigFull::EditMarginSideChange(TObject*) { TakeNumber(*EditMarginSide, marginside); }
 void TConfigFull::EditMarginTopChange(TObject*) { TakeNumber(*EditMarginTop, margintop); }
-void TConfigFull::EditMarginBottomChange(TObject*) {
-  TakeNumber(*EditMarginBottom, marginbottom);
-}
+void TConfigFull::EditMarginBottomChange(TObject*) { TakeNumber(*EditMarginBottom, marginbottom); }
 void TConfigFull::EditPageStartChange(TObject*) { TakeNumber(*EditPageStart, pagestart); }
 void TConfigFull::EditPageStepChange(TObject*) { TakeNumber(*EditPageStep, pagestep); }

@@ -2,8 +2,8 @@
 // WM_DROPFILES to the window's own drop handler, and the handler reads the first name.
 #pragma once
 
-#include "vcl/winapi.h"
 #include "vcl/sysutils.h"
+#include "vcl/winapi.h"
 
 // Calls the window's handler with a copy of a WM_DROPFILES message and returns true; any
 // other message is left to the caller, which passes it to the inherited dispatch.

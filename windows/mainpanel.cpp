@@ -2,10 +2,10 @@
 
 #include "drop_routing.h"
 #include "folder_chooser.h"
-#include "vcl/jpeg.h"
 #include "page_files.h"
 #include "page_layout.h"
 #include "page_presets.h"
+#include "vcl/jpeg.h"
 #include "window_look.h"
 
 TMainWindow* MainWindow = nullptr;
@@ -78,8 +78,8 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
     return menuItem;
   };
   File1 = item(MainMenu1->Items(), "File");
-  OpenTextfile1 = item(File1, "Open Textfile", &TMainWindow::OpenTextfile1Click,
-                       ShortCut('O', ssCtrl));
+  OpenTextfile1 =
+      item(File1, "Open Textfile", &TMainWindow::OpenTextfile1Click, ShortCut('O', ssCtrl));
   OpenBackground1 = item(File1, "Open Background", &TMainWindow::OpenBackground1Click);
   N4 = item(File1, "-");
   Output1 = item(File1, "Output", &TMainWindow::Button1Click, ShortCut('R', ssCtrl));

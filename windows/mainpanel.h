@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "vcl/buttons.h"
-#include "vcl/comctrls.h"
 #include "conf_easy.h"
 #include "conf_full.h"
 #include "page_presets.h"
+#include "rest_text.h"
+#include "run_report.h"
+#include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
-#include "rest_text.h"
-#include "run_report.h"
 #include "vcl/stdctrls.h"
 #include "version.h"
 

@@ -5,12 +5,13 @@
 void CheckPageSize(int width, int height) {
   constexpr int most = pw::kMaxPageSide;
   if (width < 1 || height < 1 || width > most || height > most)
-    throw EInvalidGraphic(Format(
-        "Page size %d x %d is out of range: each side must be 1 to %d pixels.", width, height, most));
+    throw EInvalidGraphic(
+        Format("Page size %d x %d is out of range: each side must be 1 to %d pixels.", width,
+               height, most));
 }
 
-void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap,
-                    int width, int height) {
+void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap, int width,
+                    int height) {
   CheckPageSize(width, height);
   pagebitmap.SetSize(width, height);
   picture.Assign(pagebitmap);

@@ -12,8 +12,8 @@ void CheckPageSize(int width, int height);
 // Refuses a page size out of range (CheckPageSize); else the blank page is given that size,
 // picture takes a copy of it, is filled white over width x height and gets the background, if
 // any, unscaled at the top-left.
-void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap,
-                    int width, int height);
+void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap, int width,
+                    int height);
 
 // The quality byte the JPEG picture is given: a setting outside 0..100 is held to that range.
 unsigned char JpegQualityByte(int jpegquality);

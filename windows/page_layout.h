@@ -3,8 +3,8 @@
 #pragma once
 
 #include "page_presets.h"
-#include "vcl/graphics.h"
 #include "rest_text.h"
+#include "vcl/graphics.h"
 
 // The page size and margins the layout works within, all in pixels.
 struct PageGeometry {

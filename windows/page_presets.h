@@ -10,7 +10,8 @@ struct PagePreset {
 };
 
 // In the order the configuration dialogs list them; every window starts with the first.
-inline constexpr PagePreset kPagePresets[] = {{"PSP", 480, 272}, {"QVGA", 320, 240}, {"QVGA", 240, 320}};
+inline constexpr PagePreset kPagePresets[] = {
+    {"PSP", 480, 272}, {"QVGA", 320, 240}, {"QVGA", 240, 320}};
 inline constexpr const PagePreset& kPspPage = kPagePresets[0];
 inline constexpr const PagePreset& kQvgaPage = kPagePresets[1];
 inline constexpr const PagePreset& kQvgaUprightPage = kPagePresets[2];

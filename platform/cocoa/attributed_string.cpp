@@ -82,8 +82,8 @@ void NSAttributedString::drawAtPoint(NSPoint point) const {
   const DrawingStyle& style = StyleOf(attributes_);
   pw::GlyphFace& face = *style.face;
   // Rows count down from the top; the line box's top lies at y + its height.
-  const int baseline = static_cast<int>(std::lround(
-      static_cast<float>(pixels->height()) - point.y - LineHeight(face) + face.ascent()));
+  const int baseline = static_cast<int>(std::lround(static_cast<float>(pixels->height()) - point.y -
+                                                    LineHeight(face) + face.ascent()));
   float pen = point.x;
   ForEachCharacter(pw::cocoa::QStringOf(string_), [&](char32_t character) {
     if (IsLineBreak(character)) return;

@@ -47,9 +47,7 @@ NSInteger NSBitmapImageRep::pixelsWide() const { return picture_->image.width();
 
 NSInteger NSBitmapImageRep::pixelsHigh() const { return picture_->image.height(); }
 
-void NSBitmapImageRep::setAlpha(bool alpha) {
-  alpha_ = alpha && picture_->image.hasAlphaChannel();
-}
+void NSBitmapImageRep::setAlpha(bool alpha) { alpha_ = alpha && picture_->image.hasAlphaChannel(); }
 
 std::shared_ptr<NSBitmapImageRep> NSBitmapImageRep::imageRepWithData(const NSData& data) {
   QImage image = cocoa_detail::ReadTiff(data.bytes(), data.length(), true);

@@ -31,7 +31,8 @@ class NSBitmapImageRep {
   void setAlpha(bool alpha);
 
   // The bytes of a file of the bitmap. JPEG only: baseline JFIF on libjpeg, 4:2:0, integer
-  // DCT, at the quality JpegQualityForCompressionFactor gives. Nil for other types or when encoding fails.
+  // DCT, at the quality JpegQualityForCompressionFactor gives. Nil for other types or when encoding
+  // fails.
   std::shared_ptr<NSData> representationUsingType_properties(NSBitmapImageFileType type,
                                                              const NSDictionary& properties) const;
 

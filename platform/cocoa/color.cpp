@@ -30,7 +30,7 @@ std::shared_ptr<const NSColor> NSColor::whiteColor() {
 }
 
 std::shared_ptr<NSColor> NSColor::colorWithCalibratedRed_green_blue_alpha(float red, float green,
-                                                                         float blue, float alpha) {
+                                                                          float blue, float alpha) {
   return std::shared_ptr<NSColor>(new NSColor(red, green, blue, alpha));
 }
 

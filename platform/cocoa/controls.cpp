@@ -60,8 +60,8 @@ class PaintedWidget : public QWidget {
 
 // The flexible parts of one side (margin before, size, margin after) take the change of the
 // superview's side in proportion to their lengths, or in equal shares when all are 0.
-void Share(float change, float& before, float& size, float& after, bool flexBefore,
-           bool flexSize, bool flexAfter) {
+void Share(float change, float& before, float& size, float& after, bool flexBefore, bool flexSize,
+           bool flexAfter) {
   float* parts[] = {&before, &size, &after};
   const bool flexible[] = {flexBefore, flexSize, flexAfter};
   float total = 0;
@@ -227,8 +227,10 @@ NSString NSTextField::stringValue() const {
 
 void NSTextField::setStringValue(const NSString& text) {
   QWidget* widget = QWidgetOf(*this);
-  if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(QStringOf(text));
-  else static_cast<QLineEdit*>(widget)->setText(QStringOf(text));
+  if (auto* label = qobject_cast<QLabel*>(widget))
+    label->setText(QStringOf(text));
+  else
+    static_cast<QLineEdit*>(widget)->setText(QStringOf(text));
 }
 
 int NSTextField::intValue() const {
@@ -284,8 +286,7 @@ NSString NSPopUpButton::itemTitleAtIndex(NSInteger index) const {
 
 // ---- NSProgressIndicator
 
-NSProgressIndicator::NSProgressIndicator(NSRect frame)
-    : NSView(Handle(new QProgressBar), frame) {
+NSProgressIndicator::NSProgressIndicator(NSRect frame) : NSView(Handle(new QProgressBar), frame) {
   QWidgetOf<QProgressBar>(*this)->setTextVisible(false);
   Show();
 }
@@ -325,7 +326,8 @@ void NSProgressIndicator::stopAnimation(id) {
 void NSProgressIndicator::Show() {
   auto* bar = QWidgetOf<QProgressBar>(*this);
   if (indeterminate_) {
-    if (animating_) bar->setRange(0, 0);
+    if (animating_)
+      bar->setRange(0, 0);
     else {
       bar->setRange(0, kSteps);
       bar->setValue(0);

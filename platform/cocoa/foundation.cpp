@@ -50,8 +50,8 @@ NSString NSString::substringWithRange(NSRange range) const {
   if (range.location >= size) return NSString();
   const NSUInteger count = std::min(range.length, size - range.location);
   if (count == 1) return SingleUnit(characterAtIndex(range.location));
-  return NSStringFrom(QStringOf(*this).mid(static_cast<qsizetype>(range.location),
-                                           static_cast<qsizetype>(count)));
+  return NSStringFrom(
+      QStringOf(*this).mid(static_cast<qsizetype>(range.location), static_cast<qsizetype>(count)));
 }
 
 NSString NSString::stringByAppendingString(const NSString& other) const {
@@ -74,9 +74,8 @@ bool NSString::operator==(const NSString& other) const {
 }
 
 NSData::NSData(const std::vector<unsigned char>& bytes)
-    : bytes_(std::make_shared<const Bytes>(
-          Bytes{QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                           static_cast<qsizetype>(bytes.size()))})) {}
+    : bytes_(std::make_shared<const Bytes>(Bytes{QByteArray(
+          reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))})) {}
 
 const unsigned char* NSData::bytes() const {
   return reinterpret_cast<const unsigned char*>(bytes_->bytes.constData());

@@ -90,8 +90,7 @@ void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
   // Far outside any page nothing can show; NaN draws nothing either.
   if (!(std::fabs(point.x) < 1e6f && std::fabs(point.y) < 1e6f) || std::isnan(fraction)) return;
   const QImage source = target == &pixels_->image ? pixels_->image.copy() : pixels_->image;
-  const QRectF where(point.x, target->height() - point.y - size_.height, size_.width,
-                     size_.height);
+  const QRectF where(point.x, target->height() - point.y - size_.height, size_.width, size_.height);
   QPainter painter(target);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setOpacity(std::clamp(fraction, 0.0f, 1.0f));

@@ -13,8 +13,10 @@ NSMenu::~NSMenu() = default;
 
 void NSMenu::addItem(NSMenuItem* item) {
   items_.push_back(item);
-  if (NSMenu* submenu = item->submenu()) handle_->menu->addMenu(QMenuOf(*submenu));
-  else handle_->menu->addAction(QActionOf(*item));
+  if (NSMenu* submenu = item->submenu())
+    handle_->menu->addMenu(QMenuOf(*submenu));
+  else
+    handle_->menu->addAction(QActionOf(*item));
 }
 
 NSString NSMenu::title() const { return pw::cocoa::NSStringFrom(handle_->menu->title()); }

@@ -46,9 +46,9 @@ QKeySequence KeySequence(const QString& key) {
   if (key.size() != 1) return {};
   const QChar c = key.front();
   const bool shift = c.isUpper();
-  const QKeyCombination combination(shift ? Qt::ControlModifier | Qt::ShiftModifier
-                                          : Qt::ControlModifier,
-                                    static_cast<Qt::Key>(c.toUpper().unicode()));
+  const QKeyCombination combination(
+      shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier,
+      static_cast<Qt::Key>(c.toUpper().unicode()));
   return QKeySequence(combination);
 }
 

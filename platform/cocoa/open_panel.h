@@ -1,7 +1,7 @@
 // Open panels that choose one file or one folder, with an accessory view shown inside them,
 // the font panel, and alert panels with one message and OK. Every panel is shown through one
-// seam: the program gets a real Qt file dialog, a test answers from a script. While a panel is open the event loop leaves its default mode, so
-// no timer fires.
+// seam: the program gets a real Qt file dialog, a test answers from a script. While a panel is open
+// the event loop leaves its default mode, so no timer fires.
 #pragma once
 
 #include <memory>

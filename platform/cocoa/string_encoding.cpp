@@ -50,8 +50,10 @@ const char* ByteOrder(const Encoding& encoding, const NSData& data, std::size_t&
     return "UTF-16BE";
   }
   if (encoding.number == NSUTF32StringEncoding) {
-    if (n >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0) return skip = 4, "UTF-32LE";
-    if (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF) return skip = 4, "UTF-32BE";
+    if (n >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
+      return skip = 4, "UTF-32LE";
+    if (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF)
+      return skip = 4, "UTF-32BE";
     return "UTF-32BE";
   }
   return encoding.iconv;
@@ -102,9 +104,12 @@ std::optional<QString> DecodeWithIconv(const NSData& data, std::size_t skip, con
     const std::size_t done = closing ? iconv(converter, nullptr, nullptr, &out, &room)
                                      : iconv(converter, &in, &left, &out, &room);
     used = (out - reinterpret_cast<char*>(text.data())) / 2;
-    if (done != static_cast<std::size_t>(-1)) closed = closing;
-    else if (errno == E2BIG) text.resize(text.size() * 2);
-    else valid = false;
+    if (done != static_cast<std::size_t>(-1))
+      closed = closing;
+    else if (errno == E2BIG)
+      text.resize(text.size() * 2);
+    else
+      valid = false;
   }
   iconv_close(converter);
   if (!valid) return std::nullopt;

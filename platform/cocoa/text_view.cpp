@@ -10,9 +10,7 @@ using pw::cocoa::QStringOf;
 
 namespace {
 
-QPlainTextEdit* TextEdit(const NSView& view) {
-  return pw::cocoa::QWidgetOf<QPlainTextEdit>(view);
-}
+QPlainTextEdit* TextEdit(const NSView& view) { return pw::cocoa::QWidgetOf<QPlainTextEdit>(view); }
 
 // The text as the view shows it: every CR, LF, CR LF and LF CR as one LF. A text without CR
 // is shown as it is, without a copy.

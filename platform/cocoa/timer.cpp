@@ -38,7 +38,8 @@ std::shared_ptr<NSTimer> NSTimer::Schedule(NSTimeInterval interval, std::functio
   // Parented to the application, so that a timer let go at the very end is still freed.
   timer->clock_ = std::make_unique<Clock>(Clock{new QTimer(QCoreApplication::instance())});
   timer->clock_->timer->setTimerType(Qt::PreciseTimer);
-  timer->clock_->timer->setInterval(static_cast<int>(std::clamp(std::lround(milliseconds), 1L, 1L << 30)));
+  timer->clock_->timer->setInterval(
+      static_cast<int>(std::clamp(std::lround(milliseconds), 1L, 1L << 30)));
   QObject::connect(timer->clock_->timer, &QTimer::timeout, timer->clock_->timer,
                    [raw = timer.get()] { raw->Fire(); });
   timer->clock_->timer->start();

@@ -1,6 +1,6 @@
 // Timers on the user-interface event loop, in its default mode: while a modal panel or
-// dialog, a menu or a pop-up list is open, no timer fires; one that fell due meanwhile fires at its next interval
-// after the panel has closed.
+// dialog, a menu or a pop-up list is open, no timer fires; one that fell due meanwhile fires at its
+// next interval after the panel has closed.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,8 @@ class NSTimer : public NSObject {
   static std::shared_ptr<NSTimer> scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
       NSTimeInterval interval, Target* target, void (Target::*selector)(), void* userInfo,
       bool repeats) {
-    return Schedule(interval, [target, selector] { (target->*selector)(); }, userInfo, repeats);
+    return Schedule(
+        interval, [target, selector] { (target->*selector)(); }, userInfo, repeats);
   }
 
   ~NSTimer() override;

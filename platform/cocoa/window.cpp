@@ -35,8 +35,8 @@ int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 NSWindow::NSWindow(NSRect contentRect)
     : handle_(std::make_unique<NSWindowHandle>()),
-      contentView_(std::make_unique<NSView>(NSMakeRect(0, 0, contentRect.size.width,
-                                                       contentRect.size.height))) {
+      contentView_(std::make_unique<NSView>(
+          NSMakeRect(0, 0, contentRect.size.width, contentRect.size.height))) {
   handle_->window = std::make_unique<QMainWindow>();
   handle_->window->setCentralWidget(QWidgetOf(*contentView_));
   new CloseWatcher(handle_->window.get(), [this] {
@@ -61,9 +61,7 @@ void NSWindow::setMenu(NSMenu* menu) {
     if (NSMenu* submenu = item->submenu()) bar->addMenu(QMenuOf(*submenu));
 }
 
-void NSWindow::makeKeyAndOrderFront(id) {
-  handle_->window->show();
-}
+void NSWindow::makeKeyAndOrderFront(id) { handle_->window->show(); }
 
 bool NSWindow::makeFirstResponder(NSView* view) {
   QWidget* widget = view ? QWidgetOf(*view) : nullptr;

@@ -124,8 +124,9 @@ bool TWinControl::TabStop() const { return QtWidget(*this)->focusPolicy() & Qt::
 // clicked, if it takes it at all.
 void TWinControl::SetTabStop(bool stop) {
   const Qt::FocusPolicy policy = QtWidget(*this)->focusPolicy();
-  QtWidget(*this)->setFocusPolicy(stop ? Qt::StrongFocus
-                                : policy & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+  QtWidget(*this)->setFocusPolicy(stop                      ? Qt::StrongFocus
+                                  : policy & Qt::ClickFocus ? Qt::ClickFocus
+                                                            : Qt::NoFocus);
 }
 
 bool TWinControl::CanFocus() const {

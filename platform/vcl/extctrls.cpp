@@ -102,11 +102,13 @@ void TTimer::Update() {
 
 TImage::TImage(TComponent* AOwner)
     : TControl(AOwner, NewHandle(new PaintedWidget([this](QPainter& painter, const QRect& area) {
-        const QImage& image = QtImage(*Picture.Bitmap());
-        if (image.isNull()) return;
-        if (Stretch) painter.drawImage(area, image);
-        else painter.drawImage(0, 0, image);
-      }))) {
+                 const QImage& image = QtImage(*Picture.Bitmap());
+                 if (image.isNull()) return;
+                 if (Stretch)
+                   painter.drawImage(area, image);
+                 else
+                   painter.drawImage(0, 0, image);
+               }))) {
   Picture.OnChange = [this] { QtWidget(*this)->update(); };
 }
 
@@ -114,24 +116,24 @@ TImage::TImage(TComponent* AOwner)
 
 TBevel::TBevel(TComponent* AOwner)
     : TControl(AOwner, NewHandle(new PaintedWidget([this](QPainter& painter, const QRect& r) {
-        const bool raised = style_ == bsRaised;
-        switch (shape_) {
-          case bsBox:
-            DrawEdgeRect(painter, r, raised);
-            break;
-          case bsFrame:
-            DrawEdgeRect(painter, r.adjusted(0, 0, -1, -1), raised);
-            DrawEdgeRect(painter, r.adjusted(1, 1, 0, 0), !raised);
-            break;
-          case bsTopLine:
-            DrawEdgeLine(painter, r.topLeft(), r.topRight(), {0, 1}, raised);
-            break;
-          case bsBottomLine:
-            DrawEdgeLine(painter, r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1),
-                         {0, 1}, raised);
-            break;
-        }
-      }))) {
+                 const bool raised = style_ == bsRaised;
+                 switch (shape_) {
+                   case bsBox:
+                     DrawEdgeRect(painter, r, raised);
+                     break;
+                   case bsFrame:
+                     DrawEdgeRect(painter, r.adjusted(0, 0, -1, -1), raised);
+                     DrawEdgeRect(painter, r.adjusted(1, 1, 0, 0), !raised);
+                     break;
+                   case bsTopLine:
+                     DrawEdgeLine(painter, r.topLeft(), r.topRight(), {0, 1}, raised);
+                     break;
+                   case bsBottomLine:
+                     DrawEdgeLine(painter, r.bottomLeft() - QPoint(0, 1),
+                                  r.bottomRight() - QPoint(0, 1), {0, 1}, raised);
+                     break;
+                 }
+               }))) {
   QtWidget(*this)->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -149,13 +151,13 @@ void TBevel::SetStyle(TBevelStyle style) {
 
 TPanel::TPanel(TComponent* AOwner)
     : TWinControl(AOwner, NewHandle(new PaintedWidget([this](QPainter& painter, const QRect& r) {
-        QRect edge = r;
-        for (TPanelBevel bevel : {outer_, inner_}) {
-          if (bevel == bvNone) continue;
-          DrawEdgeRect(painter, edge, bevel == bvRaised);
-          edge.adjust(1, 1, -1, -1);
-        }
-      }))) {
+                    QRect edge = r;
+                    for (TPanelBevel bevel : {outer_, inner_}) {
+                      if (bevel == bvNone) continue;
+                      DrawEdgeRect(painter, edge, bevel == bvRaised);
+                      edge.adjust(1, 1, -1, -1);
+                    }
+                  }))) {
   SetTabStop(false);
 }
 

@@ -124,13 +124,10 @@ void TForm::SetCaption(const AnsiString& caption) {
 
 int TForm::ClientWidth() const { return client_->widget->width(); }
 int TForm::ClientHeight() const { return client_->widget->height(); }
-void TForm::SetClientSize(int width, int height) {
-  client_->widget->setFixedSize(width, height);
-}
+void TForm::SetClientSize(int width, int height) { client_->widget->setFixedSize(width, height); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
-  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   flags |= style == bsDialog ? Qt::Dialog : Qt::Window;
   if (style == bsSingle) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
   QtWidget(*this)->setWindowFlags(flags);
@@ -166,8 +163,10 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SetVisible(bool visible) {
   TControl::SetVisible(visible);
-  if (visible) ShowWindow();
-  else QtWidget(*this)->hide();
+  if (visible)
+    ShowWindow();
+  else
+    QtWidget(*this)->hide();
 }
 
 void TForm::ShowWindow() {
@@ -175,7 +174,8 @@ void TForm::ShowWindow() {
   QtWidget(*this)->adjustSize();
   if (position_ == poScreenCenter)
     if (QScreen* screen = QGuiApplication::primaryScreen())
-      QtWidget(*this)->move(screen->availableGeometry().center() - QtWidget(*this)->rect().center());
+      QtWidget(*this)->move(screen->availableGeometry().center() -
+                            QtWidget(*this)->rect().center());
   QtWidget(*this)->show();
   QtWidget(*this)->activateWindow();
   if (TWinControl* first = FirstTabStop()) first->SetFocus();

@@ -13,7 +13,7 @@
 using TColor = std::int32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clBtnFace = -16777201;    // system colours: looked up, not literal
+constexpr TColor clBtnFace = -16777201;  // system colours: looked up, not literal
 constexpr TColor clWindowText = -16777208;
 
 // The colour of red, green and blue parts of 0 to 255.
@@ -94,8 +94,8 @@ class TGraphic {
 // Draws on an image it does not own. Text is measured and drawn one string at a time with
 // the top-left corner of its cell at the given point, each character through its glyph (a
 // control character as much as a letter: no tab stops); the extent is the sum of the
-// characters' advances, each in whole pixels, by the character height. The measuring and drawing calls are virtual so that a
-// test can stand in for the pixels with fixed metrics.
+// characters' advances, each in whole pixels, by the character height. The measuring and drawing
+// calls are virtual so that a test can stand in for the pixels with fixed metrics.
 class TCanvas {
  public:
   explicit TCanvas(TPixels* pixels = nullptr) : pixels_(pixels) {}

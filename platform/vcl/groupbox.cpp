@@ -1,9 +1,9 @@
 #include "vcl/groupbox.h"
 
+#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 #include "cp932.h"
 #include "vcl/qt/widgets.h"
@@ -23,8 +23,7 @@ class GroupFrame : public QGroupBox {
     if (!caption.isEmpty())
       captionRect = QRect(kCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
     QRegion frameArea(rect());
-    if (!captionRect.isNull())
-      frameArea -= captionRect.adjusted(-kCaptionPad, 0, kCaptionPad, 0);
+    if (!captionRect.isNull()) frameArea -= captionRect.adjusted(-kCaptionPad, 0, kCaptionPad, 0);
     painter.setClipRegion(frameArea);
     qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true);
     painter.setClipping(false);

@@ -24,8 +24,8 @@ void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
   const std::vector<unsigned char> bytes = SaveToBytes();
   const int error = pw::WriteWholeFile(SystemFileName(fileName), bytes.data(), bytes.size(), true);
   if (error != 0)
-    throw EFCreateError(Format("Cannot create file \"%s\". %s", fileName.c_str(),
-                               std::strerror(error)));
+    throw EFCreateError(
+        Format("Cannot create file \"%s\". %s", fileName.c_str(), std::strerror(error)));
 }
 
 void TJPEGImage::LoadFromFile(const AnsiString& fileName) {

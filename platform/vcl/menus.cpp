@@ -45,8 +45,7 @@ AnsiString ShortCutToText(TShortCut shortCut) {
 
 TShortCut ShortCutOfKey(const QKeyEvent& event) {
   const int key = event.key();
-  if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
-    return 0;
+  if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) return 0;
   TShiftState shift = 0;
   const Qt::KeyboardModifiers mods = event.modifiers();
   if (mods & Qt::ShiftModifier) shift |= ssShift;

@@ -16,10 +16,12 @@ std::vector<TRadioButton*> GroupOf(const TRadioButton& button) {
   std::vector<TRadioButton*> group;
   if (TWinControl* parent = button.Parent())
     for (int i = 0; i < parent->ControlCount(); ++i)
-      if (auto* radio = dynamic_cast<TRadioButton*>(parent->Controls(i)); radio && radio->CanFocus())
+      if (auto* radio = dynamic_cast<TRadioButton*>(parent->Controls(i));
+          radio && radio->CanFocus())
         group.push_back(radio);
-  std::sort(group.begin(), group.end(),
-            [](const TRadioButton* a, const TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
+  std::sort(group.begin(), group.end(), [](const TRadioButton* a, const TRadioButton* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
   return group;
 }
 
@@ -47,7 +49,8 @@ void pw::vcl::RadioWidget::keyPressEvent(QKeyEvent* event) {
   arrowed(step);
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new pw::vcl::RadioWidget)) {
+TRadioButton::TRadioButton(TComponent* AOwner)
+    : TWinControl(AOwner, NewHandle(new pw::vcl::RadioWidget)) {
   SetTabStop(false);
   QObject::connect(QtButton(*this), &QAbstractButton::clicked, QtButton(*this), [this] {
     if (!Checked()) pw::vcl::Guarded([this] { SetChecked(true); });
@@ -60,7 +63,8 @@ void TRadioButton::MoveInGroup(int step) {
   const auto at = std::find(group.begin(), group.end(), this);
   if (at == group.end()) return;
   const auto count = static_cast<std::ptrdiff_t>(group.size());
-  TRadioButton* next = group[static_cast<std::size_t>(((at - group.begin()) + step + count) % count)];
+  TRadioButton* next =
+      group[static_cast<std::size_t>(((at - group.begin()) + step + count) % count)];
   next->SetFocus();
   pw::vcl::Guarded([next] { next->SetChecked(true); });
 }
@@ -84,7 +88,8 @@ void TRadioButton::SetChecked(bool checked) {
   if (!checked) return;
   if (TWinControl* parent = Parent())
     for (int i = 0; i < parent->ControlCount(); ++i)
-      if (auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i)); sibling && sibling != this) {
+      if (auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i));
+          sibling && sibling != this) {
         QtButton(*sibling)->setChecked(false);
         sibling->SetTabStop(false);
       }

@@ -13,7 +13,8 @@ void TRadioItems::Add(const AnsiString& caption) {
   button->setParent(QtBox(group_));
   const int index = Count();
   QObject::connect(button, &QAbstractButton::clicked, button, [this, index] {
-    if (group_.ItemIndex() != index) pw::vcl::Guarded([this, index] { group_.SetItemIndex(index); });
+    if (group_.ItemIndex() != index)
+      pw::vcl::Guarded([this, index] { group_.SetItemIndex(index); });
   });
   button->arrowed = [this, index](int step) {
     const int count = Count();

@@ -56,9 +56,7 @@ std::string ReadWholeFile(const AnsiString& fileName) {
   return bytes;
 }
 
-QPushButton* ButtonOf(const TButton& button) {
-  return static_cast<QPushButton*>(QtWidget(button));
-}
+QPushButton* ButtonOf(const TButton& button) { return static_cast<QPushButton*>(QtWidget(button)); }
 
 QLabel* LabelOf(const TLabel& label) { return static_cast<QLabel*>(QtWidget(label)); }
 
@@ -113,9 +111,8 @@ TLabel* NewLabel(TComponent* owner, TWinControl* parent, int left, int top,
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QLineEdit)) {
   // Writes by the program block the signal and raise the event themselves; what arrives
   // here is the user's edit.
-  QObject::connect(QtLineEdit(*this), &QLineEdit::textChanged, QtLineEdit(*this), [this] {
-    pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); });
-  });
+  QObject::connect(QtLineEdit(*this), &QLineEdit::textChanged, QtLineEdit(*this),
+                   [this] { pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); }); });
 }
 
 QLineEdit* QtLineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(QtWidget(edit)); }
@@ -143,9 +140,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPlainTextE
   QtEditor(*this)->setTabChangesFocus(true);
 }
 
-QPlainTextEdit* QtEditor(const TMemo& memo) {
-  return static_cast<QPlainTextEdit*>(QtWidget(memo));
-}
+QPlainTextEdit* QtEditor(const TMemo& memo) { return static_cast<QPlainTextEdit*>(QtWidget(memo)); }
 
 // One conversion of the widget's plain text, its "\n" and any CR or LF the bytes hold made
 // CR LF on the way.

@@ -86,9 +86,10 @@ int StrToIntDef(std::string_view text, int fallback) {
 TMbcsByteType ByteType(std::string_view text, std::size_t index) {
   TMbcsByteType type = mbSingleByte;
   for (std::size_t i = 0; i < index && i < text.size(); ++i) {
-    if (type == mbLeadByte) type = mbTrailByte;
-    else type = pw::cp932::IsLeadByte(static_cast<unsigned char>(text[i])) ? mbLeadByte
-                                                                          : mbSingleByte;
+    if (type == mbLeadByte)
+      type = mbTrailByte;
+    else
+      type = pw::cp932::IsLeadByte(static_cast<unsigned char>(text[i])) ? mbLeadByte : mbSingleByte;
   }
   return type;
 }

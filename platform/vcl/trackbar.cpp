@@ -83,8 +83,12 @@ void TTrackBar::Move(Change change) {
 
 int TTrackBar::Min() const { return QtSlider(*this)->minimum(); }
 int TTrackBar::Max() const { return QtSlider(*this)->maximum(); }
-void TTrackBar::SetMin(int value) { Move([&] { QtSlider(*this)->setMinimum(value); }); }
-void TTrackBar::SetMax(int value) { Move([&] { QtSlider(*this)->setMaximum(value); }); }
+void TTrackBar::SetMin(int value) {
+  Move([&] { QtSlider(*this)->setMinimum(value); });
+}
+void TTrackBar::SetMax(int value) {
+  Move([&] { QtSlider(*this)->setMaximum(value); });
+}
 
 int TTrackBar::Position() const { return QtSlider(*this)->value(); }
 

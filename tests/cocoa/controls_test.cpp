@@ -15,8 +15,8 @@
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/text_view.h"
 
-using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
+using pw::cocoa::QWidgetOf;
 
 namespace {
 
@@ -29,10 +29,17 @@ TEST(NSTextFieldTest, IntValueReadsALeadingDecimalNumber) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"480", 480},      {"  -12x", -12},      {"+7", 7},
-               {"abc", 0},        {"", 0},              {" 3 4", 3},
-               {"0x10", 0},       {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-               {"\t 272px", 272}, {"- 5", 0}};
+  } cases[] = {{"480", 480},
+               {"  -12x", -12},
+               {"+7", 7},
+               {"abc", 0},
+               {"", 0},
+               {" 3 4", 3},
+               {"0x10", 0},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN},
+               {"\t 272px", 272},
+               {"- 5", 0}};
   NSTextField field;
   for (const auto& c : cases) {
     field.setStringValue(c.text);
@@ -180,9 +187,9 @@ TEST(NSImageViewTest, ALargerPictureIsScaledDownToFitAndASmallerOneShownAtItsSiz
     QSize picture;
     QRect shown;  // in a view of 100 x 80
   } cases[] = {
-      {{200, 80}, {0, 20, 100, 40}},   // wider: fits the width
-      {{50, 160}, {37, 0, 25, 80}},    // taller: fits the height
-      {{40, 20}, {30, 30, 40, 20}},    // smaller: as it is, in the middle
+      {{200, 80}, {0, 20, 100, 40}},  // wider: fits the width
+      {{50, 160}, {37, 0, 25, 80}},   // taller: fits the height
+      {{40, 20}, {30, 30, 40, 20}},   // smaller: as it is, in the middle
       {{100, 80}, {0, 0, 100, 80}},
   };
   NSImageView view;
@@ -209,9 +216,11 @@ TEST(NSViewTest, SubviewsFollowTheSuperviewAsTheirMasksSay) {
       {"fixed", NSViewNotSizable, {{20, 10}, {50, 30}}},
       {"top right", NSViewMinXMargin | NSViewMinYMargin, {{80, 50}, {50, 30}}},
       {"both sides", NSViewWidthSizable | NSViewHeightSizable, {{20, 10}, {110, 70}}},
-      {"margins", NSViewMinXMargin | NSViewMaxXMargin | NSViewMinYMargin | NSViewMaxYMargin,
+      {"margins",
+       NSViewMinXMargin | NSViewMaxXMargin | NSViewMinYMargin | NSViewMaxYMargin,
        {{20 + 60 * 20 / 150.0f, 10 + 40 * 10 / 70.0f}, {50, 30}}},
-      {"width and right margin", NSViewWidthSizable | NSViewMaxXMargin,
+      {"width and right margin",
+       NSViewWidthSizable | NSViewMaxXMargin,
        {{20, 10}, {50 + 60 * 50 / 180.0f, 30}}},
   };
   for (const auto& c : cases) {

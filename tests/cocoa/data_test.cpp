@@ -1,18 +1,18 @@
 // Writing data to files: atomically, or not at all.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "cocoa/foundation.h"
 #include "cocoa/qt/qt_access.h"
 #include "file_size_limit.h"
 
+using pw::cocoa::NSDataFrom;
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QBytesOf;
-using pw::cocoa::NSDataFrom;
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST(NSDataTest, ReadsOnlyRegularFiles) {
   const auto data = NSData::dataWithContentsOfFile(NSStringFrom(file));
   ASSERT_TRUE(data);
   EXPECT_EQ(QBytesOf(*data), QByteArray(10, 'x'));
-  for (const QString& path : {pipe, folder.path(), folder.filePath("missing"), QString("/dev/zero")})
+  for (const QString& path :
+       {pipe, folder.path(), folder.filePath("missing"), QString("/dev/zero")})
     EXPECT_FALSE(NSData::dataWithContentsOfFile(NSStringFrom(path))) << path.toStdString();
 }
 

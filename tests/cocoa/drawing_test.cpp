@@ -10,11 +10,11 @@
 #include "cocoa/qt/tiff_snapshot.h"
 #include "glyph_cache.h"
 
+using pw::cocoa::NSDataFrom;
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QBytesOf;
-using pw::cocoa::NSDataFrom;
-using pw::cocoa::QImageOf;
 using pw::cocoa::QColorImageOf;
+using pw::cocoa::QImageOf;
 
 namespace {
 
@@ -92,8 +92,8 @@ TEST(NSImageTest, DissolveBlendsSourceOverAtTheOpacityAndCutsAtTheEdges) {
   QTemporaryDir folder;
   QImage picture(3, 2, QImage::Format_ARGB32);
   picture.fill(qRgba(0, 0, 255, 255));
-  picture.setPixel(0, 0, qRgba(0, 0, 0, 0));        // transparent
-  picture.setPixel(1, 0, qRgba(255, 0, 0, 128));    // half red
+  picture.setPixel(0, 0, qRgba(0, 0, 0, 0));      // transparent
+  picture.setPixel(1, 0, qRgba(255, 0, 0, 128));  // half red
   const QString path = folder.filePath("picture.png");
   ASSERT_TRUE(picture.save(path));
   const std::shared_ptr<NSImage> loaded = NSImage::initWithContentsOfFile(NSStringFrom(path));
@@ -108,12 +108,12 @@ TEST(NSImageTest, DissolveBlendsSourceOverAtTheOpacityAndCutsAtTheEdges) {
   loaded->dissolveToPoint_fraction(NSMakePoint(0, 0), 0.5f);
   page.unlockFocus();
   const QImage& pixels = QImageOf(page);
-  EXPECT_EQ(pixels.pixel(2, 0), 0xffffffffu);               // the transparent corner
-  EXPECT_NEAR(qGreen(pixels.pixel(3, 0)), 127, 2);         // half red over white
+  EXPECT_EQ(pixels.pixel(2, 0), 0xffffffffu);       // the transparent corner
+  EXPECT_NEAR(qGreen(pixels.pixel(3, 0)), 127, 2);  // half red over white
   EXPECT_EQ(qRed(pixels.pixel(3, 0)), 255);
   EXPECT_EQ(pixels.pixel(2, 1), 0xff0000ffu);
   EXPECT_EQ(pixels.pixel(0, 2), 0xffffffffu);
-  EXPECT_NEAR(qRed(pixels.pixel(0, 3)), 127, 2);           // blue at half opacity
+  EXPECT_NEAR(qRed(pixels.pixel(0, 3)), 127, 2);  // blue at half opacity
   EXPECT_EQ(qBlue(pixels.pixel(0, 3)), 255);
 }
 
@@ -136,11 +136,14 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
   mask.width = 9;
   mask.height = 2;
   const std::uint8_t coverages[] = {0, 1, 64, 127, 128, 200, 254, 255, 90};
-  for (int row = 0; row < 2; ++row) mask.coverage.insert(mask.coverage.end(), coverages, coverages + 9);
+  for (int row = 0; row < 2; ++row)
+    mask.coverage.insert(mask.coverage.end(), coverages, coverages + 9);
   const QRgb color = qPremultiply(qRgba(200, 40, 90, 180));
   const QRgb under = qPremultiply(qRgba(10, 220, 130, 230));
   QImage target(12, 2, cocoa_detail::kPixelFormat);
-  auto word = [&](int x, int y) { return reinterpret_cast<const quint32*>(target.constScanLine(y))[x]; };
+  auto word = [&](int x, int y) {
+    return reinterpret_cast<const quint32*>(target.constScanLine(y))[x];
+  };
   target.fill(0);
   for (int y = 0; y < 2; ++y)
     std::fill_n(reinterpret_cast<quint32*>(target.scanLine(y)), 12, cocoa_detail::ToPixel(under));
@@ -152,8 +155,9 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
     const int coverage = column >= 0 && column < 9 ? coverages[column] : 0;
     const int sa = mul(qAlpha(color), coverage);
     auto channel = [&](int s, int d) { return mul(s, coverage) + mul(d, 255 - sa); };
-    const QRgb expected = qRgba(channel(qRed(color), qRed(under)), channel(qGreen(color), qGreen(under)),
-                                channel(qBlue(color), qBlue(under)), sa + mul(qAlpha(under), 255 - sa));
+    const QRgb expected =
+        qRgba(channel(qRed(color), qRed(under)), channel(qGreen(color), qGreen(under)),
+              channel(qBlue(color), qBlue(under)), sa + mul(qAlpha(under), 255 - sa));
     EXPECT_EQ(word(x, 0), cocoa_detail::ToPixel(expected)) << x;
     EXPECT_EQ(word(x, 1), cocoa_detail::ToPixel(under)) << x;
   }
@@ -162,7 +166,8 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
 TEST(SnapshotTest, TiffRoundTripKeepsEveryByteAlphaIncluded) {
   NSImage image(NSMakeSize(7, 3));
   image.lockFocus();
-  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(0.2f, 0.4f, 0.6f, 1), NSMakeRect(0, 0, 7, 3));
+  Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(0.2f, 0.4f, 0.6f, 1),
+       NSMakeRect(0, 0, 7, 3));
   Fill(*NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0.5f, 0, 0.3f), NSMakeRect(2, 1, 3, 1));
   image.unlockFocus();
   const std::shared_ptr<NSData> tiff = image.TIFFRepresentation();
@@ -178,7 +183,8 @@ TEST(SnapshotTest, DamagedTiffIsRefused) {
   image.lockFocus();
   image.unlockFocus();
   const NSData tiff = *image.TIFFRepresentation();
-  for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.length() - 1})
+  for (const std::size_t keep :
+       {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.length() - 1})
     EXPECT_TRUE(cocoa_detail::ReadTiff(tiff.bytes(), keep, false).isNull()) << keep;
   QByteArray wrongMagic = QBytesOf(tiff);
   wrongMagic[2] = 43;

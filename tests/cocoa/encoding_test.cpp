@@ -8,8 +8,8 @@
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/string_encoding.h"
 
-using pw::cocoa::QStringOf;
 using pw::cocoa::NSDataFrom;
+using pw::cocoa::QStringOf;
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(StringEncodingTest, MacJapaneseFollowsApplesTable) {
       {"\xB1\x82\xA0\x88\x9F", u"\uFF71\u3042\u4E9C"s},
       {QByteArray("a\0\t\x1B\x7F\r\n", 7), u"a\0\t\u001B\u007F\r\n"s},
       {"\x82\x20", std::nullopt},  // no character with this second byte
-      {"ab\x82", std::nullopt},     // cut off
+      {"ab\x82", std::nullopt},    // cut off
       {"\xEF\x40", std::nullopt},  // no such row
       {"\x81\x7F", std::nullopt},  // no such cell
   };

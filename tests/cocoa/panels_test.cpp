@@ -13,10 +13,10 @@
 #include "cocoa/scripted_panels.h"
 #include "cocoa/timer.h"
 
-using pw::cocoa::ScriptedPanels;
 using pw::cocoa::NSViewOn;
-using pw::cocoa::QStringOf;
 using pw::cocoa::QFontOf;
+using pw::cocoa::QStringOf;
+using pw::cocoa::ScriptedPanels;
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
   panel->setCanChooseDirectories(true);
   panel->setAccessoryView(accessory.get());
   EXPECT_EQ(panel->runModalForTypes(nullptr), NSOKButton);
-  EXPECT_EQ(QDir(QStringOf(panel->filename())).canonicalPath(), QDir(dir.path()).canonicalPath()) << QStringOf(panel->filename()).toStdString();
+  EXPECT_EQ(QDir(QStringOf(panel->filename())).canonicalPath(), QDir(dir.path()).canonicalPath())
+      << QStringOf(panel->filename()).toStdString();
   EXPECT_TRUE(shownInside);
   EXPECT_EQ(holder->parentWidget(), &window);
   EXPECT_TRUE(holder->isHidden());

@@ -13,7 +13,8 @@ using pw::cocoa::NSStringFrom;
 
 namespace {
 
-QString Saved(const QTemporaryDir& folder, const char* name, const std::vector<unsigned char>& bytes) {
+QString Saved(const QTemporaryDir& folder, const char* name,
+              const std::vector<unsigned char>& bytes) {
   const QString path = folder.filePath(name);
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -26,7 +27,8 @@ TEST(PictureFile, APictureAsLargeAsTheLargestPageLoads) {
   QTemporaryDir folder;
   JpegFixture jpeg;
   jpeg.width = jpeg.height = NSImage::kMaxSide;
-  const auto image = NSImage::initWithContentsOfFile(NSStringFrom(Saved(folder, "page.jpg", MakeJpeg(jpeg))));
+  const auto image =
+      NSImage::initWithContentsOfFile(NSStringFrom(Saved(folder, "page.jpg", MakeJpeg(jpeg))));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size().width, NSImage::kMaxSide);
   EXPECT_EQ(image->size().height, NSImage::kMaxSide);

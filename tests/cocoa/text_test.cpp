@@ -73,7 +73,8 @@ TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
 
   EXPECT_EQ(attributes.count(), 3u);
   EXPECT_EQ(attributes.objectForKey<NSFont>(NSFontAttributeName)->pointSize(), 20.0f);
-  EXPECT_EQ(*attributes.objectForKey<NSColor>(NSForegroundColorAttributeName), *NSColor::whiteColor());
+  EXPECT_EQ(*attributes.objectForKey<NSColor>(NSForegroundColorAttributeName),
+            *NSColor::whiteColor());
   EXPECT_EQ(attributes.objectForKey<NSColor>(NSFontAttributeName), nullptr);  // another kind
   EXPECT_EQ(before.count(), 2u);
   EXPECT_EQ(before.objectForKey<NSFont>(NSFontAttributeName)->pointSize(), 10.0f);
@@ -107,8 +108,8 @@ TEST(NSAttributedStringTest, SizeIsTheAdvanceAndTheLineBoxUnrounded) {
 TEST(NSAttributedStringTest, ControlCharactersMeasureAsTheirGlyphs) {
   const NSDictionary attributes = Attributes(*NSFont::fontWithName_size("Arial", 12));
   for (const char16_t control : {u'\t', u'\f', u'\x01', u'\x1b', u'\x7f'})
-    EXPECT_FLOAT_EQ(NSAttributedString(NSStringFrom(QString(QChar(control))), attributes).size().width,
-                    9.0f)
+    EXPECT_FLOAT_EQ(
+        NSAttributedString(NSStringFrom(QString(QChar(control))), attributes).size().width, 9.0f)
         << int(control);
   EXPECT_FLOAT_EQ(NSAttributedString("a\tb", attributes).size().width, 6.671875f + 9 + 6.671875f);
 }
@@ -155,8 +156,8 @@ TEST(NSAttributedStringTest, UnderlineAndStrikeThroughAddInk) {
   auto inked = [&](const NSString& key) {
     NSMutableDictionary attributes(Attributes(*font));
     if (!(key == NSString())) attributes.setObject_forKey(NSNumber::numberWithInt(1), key);
-    const QImage image = Drawn(NSAttributedString("o", attributes), NSMakePoint(2, 5),
-                               NSMakeSize(30, 30));
+    const QImage image =
+        Drawn(NSAttributedString("o", attributes), NSMakePoint(2, 5), NSMakeSize(30, 30));
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) count += qRed(image.pixel(x, y)) < 128;

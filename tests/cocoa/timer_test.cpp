@@ -2,9 +2,9 @@
 // panel is open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 

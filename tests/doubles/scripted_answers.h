@@ -18,8 +18,7 @@ class ScriptedAnswers {
   // The next answer when matches accepts it, with the line written down in shown; otherwise
   // the line is written down as unexpected and the dialog counts as cancelled.
   template <class Matches>
-  bool Take(Matches matches, const std::string& line, Step& step,
-            std::vector<std::string>& shown) {
+  bool Take(Matches matches, const std::string& line, Step& step, std::vector<std::string>& shown) {
     if (answers_.empty() || !matches(answers_.front())) {
       shown.push_back("unexpected " + line);
       return false;

@@ -9,8 +9,8 @@
 #include "pointer_input.h"
 
 using pw::cocoa::NSStringFrom;
-using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
+using pw::cocoa::QWidgetOf;
 using pw::cocoa::QWindowOf;
 
 namespace pw::test {
@@ -250,8 +250,7 @@ TEST_F(ControllerTest, RunsThatCannotGoOnEndWithAnAlert) {
     const char* width;
     const char* alert;
   } cases[] = {
-      {"missing folder", Path("missing"), "book", "480",
-       "could not be written"},
+      {"missing folder", Path("missing"), "book", "480", "could not be written"},
       {"prefix naming a missing folder", dir.path(), "nosuch/p", "480", "could not be written"},
       {"prefix with a NUL", dir.path(), QString("bo") + QChar(0) + "ok", "480", "NUL"},
       {"width 0", dir.path(), "book", "abc", "cannot be made"},

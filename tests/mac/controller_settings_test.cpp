@@ -11,8 +11,8 @@
 #include "controller_fixture.h"
 
 using pw::cocoa::NSStringFrom;
-using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
+using pw::cocoa::QWidgetOf;
 
 namespace pw::test {
 namespace {
@@ -59,9 +59,21 @@ TEST_F(ControllerTest, EverySettingChangeButTheCompressionPreviews) {
     bool previews;
   } cases[] = {
       {"compression", [&] { QActionOf(*c.compressLow)->trigger(); }, false},
-      {"compression, other tag", [&] { NSMenuItem item("x"); item.setTag(5); c.clickCompress(&item); }, false},
+      {"compression, other tag",
+       [&] {
+         NSMenuItem item("x");
+         item.setTag(5);
+         c.clickCompress(&item);
+       },
+       false},
       {"spacing", [&] { QActionOf(*c.spacerLarge)->trigger(); }, true},
-      {"spacing, other tag", [&] { NSMenuItem item("x"); item.setTag(5); c.clickSpacer(&item); }, true},
+      {"spacing, other tag",
+       [&] {
+         NSMenuItem item("x");
+         item.setTag(5);
+         c.clickSpacer(&item);
+       },
+       true},
       {"page number", [&] { QActionOf(*c.nombleFlag)->trigger(); }, true},
       {"size", [&] { emit QWidgetOf<QComboBox>(*c.sizeSelect)->activated(2); }, true},
       {"new", [&] { QActionOf(*main.newItem)->trigger(); }, true},
@@ -78,19 +90,31 @@ TEST_F(ControllerTest, ChoiceGroupsTurnTheOthersOffAndSetTheLevel) {
     NSMenuItem* MainDialog::*item;
     std::int32_t MainDialog::*level;
     std::int32_t expected;
-    std::vector<NSMenuItem* MainDialog::*> group;
+    std::vector<NSMenuItem * MainDialog::*> group;
   } cases[] = {
-      {&MainDialog::compressLow, &MainDialog::compressLevel, 0,
+      {&MainDialog::compressLow,
+       &MainDialog::compressLevel,
+       0,
        {&MainDialog::compressLow, &MainDialog::compressMedium, &MainDialog::compressHigh}},
-      {&MainDialog::compressHigh, &MainDialog::compressLevel, 2,
+      {&MainDialog::compressHigh,
+       &MainDialog::compressLevel,
+       2,
        {&MainDialog::compressHigh, &MainDialog::compressMedium, &MainDialog::compressLow}},
-      {&MainDialog::compressMedium, &MainDialog::compressLevel, 1,
+      {&MainDialog::compressMedium,
+       &MainDialog::compressLevel,
+       1,
        {&MainDialog::compressMedium, &MainDialog::compressLow, &MainDialog::compressHigh}},
-      {&MainDialog::spacerSmall, &MainDialog::spacerLevel, 0,
+      {&MainDialog::spacerSmall,
+       &MainDialog::spacerLevel,
+       0,
        {&MainDialog::spacerSmall, &MainDialog::spacerMedium, &MainDialog::spacerLarge}},
-      {&MainDialog::spacerLarge, &MainDialog::spacerLevel, 2,
+      {&MainDialog::spacerLarge,
+       &MainDialog::spacerLevel,
+       2,
        {&MainDialog::spacerLarge, &MainDialog::spacerMedium, &MainDialog::spacerSmall}},
-      {&MainDialog::spacerMedium, &MainDialog::spacerLevel, 1,
+      {&MainDialog::spacerMedium,
+       &MainDialog::spacerLevel,
+       1,
        {&MainDialog::spacerMedium, &MainDialog::spacerLarge, &MainDialog::spacerSmall}},
   };
   for (const auto& test : cases) {

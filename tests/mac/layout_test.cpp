@@ -58,10 +58,9 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
   std::string text;
   for (const char* p = c.text; *p; ++p)
     text += *p == '\r' ? std::string("\\r") : *p == '\n' ? std::string("\\n") : std::string(1, *p);
-  *out << c.name << ": page " << c.width << " x " << c.height << ", text \"" << text
-       << "\" from " << c.position << ", spacing " << c.spacing << ", page number "
-       << (c.nomble ? "on" : "off") << ", page " << c.page << " -> " << c.result << " \""
-       << c.calls << "\"";
+  *out << c.name << ": page " << c.width << " x " << c.height << ", text \"" << text << "\" from "
+       << c.position << ", spacing " << c.spacing << ", page number " << (c.nomble ? "on" : "off")
+       << ", page " << c.page << " -> " << c.result << " \"" << c.calls << "\"";
 }
 
 // Header on (H = 60): the header at (8, 46), the first line at 42 - h0.
@@ -141,7 +140,8 @@ TEST(LayoutAttributesTest, TextTakesFontColourAndTypingAttributesHeaderItsOwn) {
   const NSString text("a");
   const std::shared_ptr<NSFont> font = NSFont::systemFontOfSize(17);
   const std::shared_ptr<NSColor> red = NSColor::colorWithCalibratedRed_green_blue_alpha(1, 0, 0, 1);
-  const std::shared_ptr<NSColor> blue = NSColor::colorWithCalibratedRed_green_blue_alpha(0, 0, 1, 1);
+  const std::shared_ptr<NSColor> blue =
+      NSColor::colorWithCalibratedRed_green_blue_alpha(0, 0, 1, 1);
   NSMutableDictionary typing;
   typing.setObject_forKey(*blue, NSForegroundColorAttributeName);
   typing.setObject_forKey(NSNumber::numberWithInt(1), NSUnderlineStyleAttributeName);

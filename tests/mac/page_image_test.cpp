@@ -139,7 +139,8 @@ TEST_F(PageImageTest, BackgroundSitsAtTheTopLeftSmallerOrLarger) {
   const std::shared_ptr<NSImage> picture = Picture(large);
   TextRenderImage largePage;
   Make(largePage, NSMakeSize(40, 30), picture.get(), nullptr, &empty_, 0);
-  EXPECT_EQ(QImageOf(largePage), large.copy(0, 0, 40, 30).convertToFormat(QImageOf(largePage).format()));
+  EXPECT_EQ(QImageOf(largePage),
+            large.copy(0, 0, 40, 30).convertToFormat(QImageOf(largePage).format()));
 }
 
 TEST_F(PageImageTest, TransparentBackgroundShowsThePageColour) {
@@ -155,8 +156,8 @@ TEST_F(PageImageTest, TransparentBackgroundShowsThePageColour) {
 
 TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   const NSMutableAttributedString header(
-      "Page    1", NSDictionary::dictionaryWithObject_forKey(*NSFont::fontWithName_size("Arial", 10),
-                                                          NSFontAttributeName));
+      "Page    1", NSDictionary::dictionaryWithObject_forKey(
+                       *NSFont::fontWithName_size("Arial", 10), NSFontAttributeName));
   const float hh = header.size().height;
   TextRenderImage headerOnly;
   Make(headerOnly, NSMakeSize(200, 60), nullptr, nullptr, &empty_, 1);
@@ -172,10 +173,12 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   const NSString text("H");
   Make(noHeader, NSMakeSize(200, 60), nullptr, nullptr, &text, 0);
   const QRect textInk = pw::test::InkBounds(QImageOf(noHeader));
-  const float h = NSAttributedString("H", NSDictionary::dictionaryWithObject_forKey(
-                                              *font_, NSFontAttributeName)).size().height;
+  const float h = NSAttributedString(
+                      "H", NSDictionary::dictionaryWithObject_forKey(*font_, NSFontAttributeName))
+                      .size()
+                      .height;
   ASSERT_FALSE(textInk.isEmpty());
-  EXPECT_GE(textInk.top(), 2);                                     // the box's top is 2 down
+  EXPECT_GE(textInk.top(), 2);  // the box's top is 2 down
   EXPECT_LE(textInk.bottom(), static_cast<int>(std::ceil(2 + h)));
   EXPECT_GE(textInk.left(), 4);
 }
@@ -186,8 +189,8 @@ struct ControlCase {
   const char* name;
   std::u16string text;
   float width;
-  float bx;   // where "b" starts
-  int line;   // on which line, from 0
+  float bx;  // where "b" starts
+  int line;  // on which line, from 0
 };
 
 const ControlCase kControlCases[] = {
@@ -225,7 +228,8 @@ TEST_P(ControlCharacterTest, PutsTheNextCharacterPastTheControlGlyph) {
   EXPECT_EQ(QImageOf(page).copy(right), QImageOf(alone).copy(right));
   EXPECT_FALSE(pw::test::InkBounds(QImageOf(alone).copy(right)).isEmpty());
   // The control glyph just before has ink of its own.
-  EXPECT_FALSE(pw::test::InkBounds(QImageOf(page).copy(column - 9, top, 8, bottom - top)).isEmpty());
+  EXPECT_FALSE(
+      pw::test::InkBounds(QImageOf(page).copy(column - 9, top, 8, bottom - top)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlCharacterTest, testing::ValuesIn(kControlCases),
@@ -238,7 +242,8 @@ int JpegComponents(const QByteArray& file) {
     const auto marker = static_cast<unsigned char>(file[i + 1]);
     if (marker == 0xc0 || marker == 0xc1 || marker == 0xc2)
       return static_cast<unsigned char>(file[i + 9]);
-    i += 2 + (static_cast<unsigned char>(file[i + 2]) << 8 | static_cast<unsigned char>(file[i + 3]));
+    i += 2 +
+         (static_cast<unsigned char>(file[i + 2]) << 8 | static_cast<unsigned char>(file[i + 3]));
   }
   return -1;
 }
@@ -259,8 +264,9 @@ class PageJpegTest : public PageImageTest {
     Make(page, size, background_.get(), nullptr, &text_, 1);
   }
   std::shared_ptr<NSImage> background_;
-  const NSString text_{"The quick brown fox jumps over the lazy dog.\nPack my box with five dozen "
-                       "liquor jugs.\r\nSphinx of black quartz, judge my vow."};
+  const NSString text_{
+      "The quick brown fox jumps over the lazy dog.\nPack my box with five dozen "
+      "liquor jugs.\r\nSphinx of black quartz, judge my vow."};
 };
 
 TEST_F(PageJpegTest, FileHasThePageSizeAndThreeComponents) {

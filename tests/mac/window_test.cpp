@@ -2,9 +2,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QTimer>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 #include "cocoa/application.h"
 #include "cocoa/qt/qt_access.h"
@@ -12,10 +12,10 @@
 #include "window_png.h"
 
 using pw::cocoa::NSStringFrom;
-using pw::cocoa::QWidgetOf;
 using pw::cocoa::QActionOf;
-using pw::cocoa::QWindowOf;
 using pw::cocoa::QFontOf;
+using pw::cocoa::QWidgetOf;
+using pw::cocoa::QWindowOf;
 
 namespace pw::test {
 namespace {
@@ -43,8 +43,8 @@ TEST_F(ControllerTest, FolderPanelPicture) {
   QTimer::singleShot(100, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    prefixInside = QWidgetOf(*c.prefixView)->parentWidget() == dialog &&
-                   QWidgetOf(*c.prefixView)->isVisible();
+    prefixInside =
+        QWidgetOf(*c.prefixView)->parentWidget() == dialog && QWidgetOf(*c.prefixView)->isVisible();
     dialog->resize(700, 460);
     EXPECT_FALSE(SaveWindowPng(dialog, "folimo_mac_folder_panel").empty());
     static_cast<QDialog*>(dialog)->reject();
@@ -63,9 +63,9 @@ TEST_F(ControllerTest, MenusHoldTheCommandsWithTheirKeys) {
         found += action->text() + " " + action->shortcut().toString();
     }
   }
-  EXPECT_EQ(found, (QStringList{"Quit folimo-mac Ctrl+Q", "New Ctrl+N", "Open Text... Ctrl+O",
-                                "Open Background... Ctrl+Shift+O", "Start... Ctrl+R",
-                                "Font... Ctrl+T"}));
+  EXPECT_EQ(found,
+            (QStringList{"Quit folimo-mac Ctrl+Q", "New Ctrl+N", "Open Text... Ctrl+O",
+                         "Open Background... Ctrl+Shift+O", "Start... Ctrl+R", "Font... Ctrl+T"}));
 }
 
 TEST_F(ControllerTest, FontMenuSetsTheTextViewsFontThatThePagesUse) {
@@ -109,7 +109,8 @@ TEST(MacProgramTest, ClosingTheWindowDuringARunEndsTheProgram) {
     made->show();
     MainDialog& c = made->controller();
     c.editArea->setString(MacLines(400));
-    panels.Choose(NSStringFrom(dir.path()), [&c](NSView*) { c.outputPrefix->setStringValue("book"); });
+    panels.Choose(NSStringFrom(dir.path()),
+                  [&c](NSView*) { c.outputPrefix->setStringValue("book"); });
     c.renderStart(nullptr);
     QObject::connect(&watch, &QTimer::timeout, [&, window = QPointer(QWindowOf(*made->window()))] {
       if (!atClose.isEmpty() || !window || pages().size() < 3) return;

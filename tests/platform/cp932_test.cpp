@@ -107,11 +107,15 @@ TEST(Cp932, LeadByteRanges) {
 
 TEST(Cp932, CharactersToUnicode) {
   const std::vector<std::pair<std::string, std::u16string>> cases = {
-      {"A", u"A"},          {"\\", u"\\"},          {"\xb1", u"\uFF71"},  // half-width katakana
-      {"\x82\xa0", u"あ"},  {"\x87\x40", u"\u2460"},  // NEC additions: circled one
+      {"A", u"A"},
+      {"\\", u"\\"},
+      {"\xb1", u"\uFF71"},  // half-width katakana
+      {"\x82\xa0", u"あ"},
+      {"\x87\x40", u"\u2460"},  // NEC additions: circled one
       {"\x81\x60", u"\uFF5E"},  // the Windows mapping of the wave dash
       {"\x82\x0a", u"\u30FB"},  // a lead byte with a line feed: no character, the default
-      {"\x82", u"\u30FB"},      {"\r", u"\r"},
+      {"\x82", u"\u30FB"},
+      {"\r", u"\r"},
   };
   for (const auto& [bytes, unicode] : cases)
     EXPECT_EQ(CharToUnicode(bytes), QString::fromStdU16String(unicode)) << bytes;

@@ -21,10 +21,13 @@ TEST(GlyphCacheTest, RendersOnceAndEvictsTheLeastRecentlyUsedWithinItsBudget) {
   pw::GlyphCache cache(kBudget);
   int renders = 0;
   auto get = [&](std::uint64_t key) {
-    return cache.Get(key, [&] {
-      ++renders;
-      return MaskOf(1000);
-    }).width;
+    return cache
+        .Get(key,
+             [&] {
+               ++renders;
+               return MaskOf(1000);
+             })
+        .width;
   };
   for (std::uint64_t key = 1; key <= 4; ++key) get(key);
   EXPECT_EQ(renders, 4);

@@ -125,7 +125,11 @@ TEST(JpegDecode, EveryColourModelAndCodingBecomesRgb) {
   arithmetic.arithmetic = true;
   // Adobe's CMYK is stored inverted: 255 is no ink. Red is no cyan and no black, full
   // magenta and yellow.
-  struct Case { const char* name; JpegFixture fixture; QRgb colour; };
+  struct Case {
+    const char* name;
+    JpegFixture fixture;
+    QRgb colour;
+  };
   const Case cases[] = {
       {"baseline", Red(16, 16, false), qRgb(200, 30, 40)},
       {"progressive", Red(16, 16, true), qRgb(200, 30, 40)},
@@ -164,7 +168,8 @@ TEST(JpegDecode, APictureLargerThanAnyPageGivesItsTopLeftPart) {
     JpegFixture wide = Red(9000, 64, progressive);
     wide.split = 4096, wide.right = {20, 30, 220, 0};
     JpegFixture tall = Red(48, 8300, progressive);
-    for (const auto& [fixture, size] : {std::pair{wide, QSize(8192, 64)}, {tall, QSize(48, 8192)}}) {
+    for (const auto& [fixture, size] :
+         {std::pair{wide, QSize(8192, 64)}, {tall, QSize(48, 8192)}}) {
       SCOPED_TRACE(progressive);
       const auto bytes = MakeJpeg(fixture);
       const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
@@ -192,7 +197,10 @@ TEST(JpegDecode, BadAndHostileStreamsAreRefused) {
     buffer.open(QIODevice::WriteOnly);
     QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
   }
-  struct Case { const char* name; std::vector<unsigned char> bytes; };
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  };
   const Case cases[] = {
       {"zero-length", {}},
       {"not a JPEG", {'h', 'e', 'l', 'l', 'o'}},
@@ -225,9 +233,9 @@ TEST(JpegDecodeFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
   QTemporaryDir folder;
   const std::string pipe = folder.filePath("pipe.jpg").toStdString();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  for (const std::string& path : {pipe, folder.path().toStdString(),
-                                  folder.filePath("missing.jpg").toStdString(),
-                                  std::string("/dev/zero")})
+  for (const std::string& path :
+       {pipe, folder.path().toStdString(), folder.filePath("missing.jpg").toStdString(),
+        std::string("/dev/zero")})
     EXPECT_THROW(pw::DecodeJpegFile(path), pw::JpegError) << path;
 }
 

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "jpeg_markers.h"
-#include "user_input.h"
 #include "solo_window_fixture.h"
+#include "user_input.h"
 #include "vcl/qt/widgets.h"
 
 namespace pw::test {
@@ -42,11 +42,12 @@ TEST_F(SoloRun, WritesOnePageAPerTickNumberedFromOne) {
   EXPECT_TRUE(window->resttext.IsEmpty());
   EXPECT_TRUE(dialogs.shown.empty());
   // Every file carries the moment of Start, its seconds rounded down to an even number.
-  const QDateTime start =
-      QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(std::llround(window->starttime * 86400000.0));
+  const QDateTime start = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                              .addMSecs(std::llround(window->starttime * 86400000.0));
   const qint64 seconds = start.toSecsSinceEpoch() / 2 * 2;
   for (const QString& f : PageFiles())
-    EXPECT_EQ(QFileInfo(dir.filePath(f)).lastModified().toSecsSinceEpoch(), seconds) << f.toStdString();
+    EXPECT_EQ(QFileInfo(dir.filePath(f)).lastModified().toSecsSinceEpoch(), seconds)
+        << f.toStdString();
 }
 
 TEST_F(SoloRun, OnlyStartAndFontAreDisabledAndTheProgressShowsTheShareBeforeEachPage) {
@@ -204,7 +205,8 @@ TEST_F(SoloRun, SizeOrMarginThatIsNoWholeNumberStopsTheRunBeforeThePageIsWritten
     if (c.drawn) {
       bool background = true;  // and nothing on it, not even the header
       for (int y = 0; y < 272; y += 2)
-        for (int x = 0; x < 480; x += 2) background = background && blue(Display().pixelColor(x, y));
+        for (int x = 0; x < 480; x += 2)
+          background = background && blue(Display().pixelColor(x, y));
       EXPECT_TRUE(background) << c.typed;
     } else {
       EXPECT_EQ(Display(), before) << c.typed;
@@ -303,7 +305,8 @@ TEST_F(SoloRun, PageThatCannotBeMadeOrWrittenStopsTheRunWithOneMessageNamingIt) 
     RunFor(30);
     ASSERT_EQ(ticks.size(), 1u) << c.text;
     ASSERT_FALSE(dialogs.Messages().empty());
-    EXPECT_NE(dialogs.Messages().back().find(c.named), std::string::npos) << dialogs.Messages().back();
+    EXPECT_NE(dialogs.Messages().back().find(c.named), std::string::npos)
+        << dialogs.Messages().back();
     EXPECT_TRUE(window->Button1->Enabled());
     EXPECT_TRUE(window->BitBtn1->Enabled());
     EXPECT_TRUE(PageFiles().isEmpty());
@@ -339,9 +342,7 @@ TEST_F(SoloRun, FileNamesFollowTheFolderAndThePrefix) {
 }
 
 TEST_F(SoloRun, QualityIsTheTrackBarPositionAndZeroActsAsOne) {
-  const struct {
-    int position, quant;
-  } cases[] = {{0, 255}, {1, 255}, {40, 20}, {100, 1}};
+  const struct { int position, quant; } cases[] = {{0, 255}, {1, 255}, {40, 20}, {100, 1}};
   for (const auto& c : cases) {
     window->TrackBar1->SetPosition(c.position);
     ASSERT_EQ(window->EditJComp->Text(), std::to_string(c.position));
@@ -363,7 +364,9 @@ TEST_F(SoloRun, ConfirmedFontIsThePageFontOfEveryLaterPage) {
   ASSERT_EQ(PageFiles().size(), 3);
   for (int i = 0; i < 3; ++i) {
     const QImage page = PageFile(PageFiles()[i].toStdString());
-    EXPECT_LT(Difference(page, chosen[i], page.rect()) * 3, Difference(page, builtIn[i], page.rect())) << i;
+    EXPECT_LT(Difference(page, chosen[i], page.rect()) * 3,
+              Difference(page, builtIn[i], page.rect()))
+        << i;
   }
 }
 

@@ -2,8 +2,8 @@
 // text, background and folder choosers, the font button and dropped files.
 #include <QFileInfo>
 
-#include "user_input.h"
 #include "solo_window_fixture.h"
+#include "user_input.h"
 #include "vcl/qt/widgets.h"
 
 namespace pw::test {
@@ -27,7 +27,8 @@ TEST_F(SoloSettings, SizeButtonsWritePresetsOrOfferTheBoxesForACustomSize) {
   EXPECT_EQ(Boxes(*window), (SizeBoxes{"240", "320", false})) << "QVGA is the upright page";
   EXPECT_FALSE(window->RadioButton1->Checked());
   UserClick(window->RadioButton3);
-  EXPECT_EQ(Boxes(*window), (SizeBoxes{"240", "320", true})) << "Custom starts from the last preset";
+  EXPECT_EQ(Boxes(*window), (SizeBoxes{"240", "320", true}))
+      << "Custom starts from the last preset";
   EXPECT_FALSE(window->RadioButton2->Checked());
   UserType(window->Edit8, "100");
   UserType(window->Edit9, "x");
@@ -78,9 +79,9 @@ TEST_F(SoloSettings, QualityBoxIsClampedAndFollowedByTheTrackBar) {
     const char* box;
     int bar;
   } cases[] = {
-      {"150", "100", 100}, {"40", "40", 40}, {"-5", "0", 0},   {"abc", "0", 0},
-      {"", "0", 0},        {"085", "85", 85}, {" 7", "7", 7},  {"$1F", "31", 31},
-      {"9 ", "0", 0},      {"0", "0", 0},    {"100", "100", 100}, {"99999999999", "0", 0},
+      {"150", "100", 100}, {"40", "40", 40},  {"-5", "0", 0},      {"abc", "0", 0},
+      {"", "0", 0},        {"085", "85", 85}, {" 7", "7", 7},      {"$1F", "31", 31},
+      {"9 ", "0", 0},      {"0", "0", 0},     {"100", "100", 100}, {"99999999999", "0", 0},
   };
   for (const auto& c : cases) {
     window->TrackBar1->SetPosition(50);
@@ -123,9 +124,8 @@ TEST_F(SoloSettings, FileChoosersFillTheirBoxesOnlyWhenConfirmed) {
     UserClick(c.button);
     EXPECT_EQ(c.box->Text(), Path("missing.file")) << "the file is not opened here";
   }
-  EXPECT_EQ(dialogs.shown,
-            (std::vector<std::string>{choosers[0].filter, choosers[0].filter, choosers[1].filter,
-                                      choosers[1].filter}));
+  EXPECT_EQ(dialogs.shown, (std::vector<std::string>{choosers[0].filter, choosers[0].filter,
+                                                     choosers[1].filter, choosers[1].filter}));
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_TRUE(dialogs.Errors().empty());
   EXPECT_TRUE(AllWhite(Display(), Display().rect())) << "nothing is drawn";
@@ -143,7 +143,8 @@ TEST_F(SoloSettings, FolderChooserWritesTheOutputFolderBoxOnlyWhenConfirmed) {
   QDir::setCurrent(previous);
   EXPECT_EQ(window->Edit4->Text(), missing);
   EXPECT_TRUE(QFileInfo(QString::fromStdString(missing)).isDir());
-  EXPECT_EQ(dialogs.shown.front(), "folder " + dir.path().toStdString()) << "opens at the current folder";
+  EXPECT_EQ(dialogs.shown.front(), "folder " + dir.path().toStdString())
+      << "opens at the current folder";
   EXPECT_TRUE(dialogs.AllAnswered());
 }
 

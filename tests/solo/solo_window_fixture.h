@@ -24,16 +24,20 @@ namespace pw::test {
 inline void UserType(TEdit* edit, const QString& text) {
   edit->SetFocus();
   QtLineEdit(*edit)->selectAll();
-  if (text.isEmpty()) PressKey(QtLineEdit(*edit), Qt::Key_Delete);
-  else Type(QtLineEdit(*edit), text);
+  if (text.isEmpty())
+    PressKey(QtLineEdit(*edit), Qt::Key_Delete);
+  else
+    Type(QtLineEdit(*edit), text);
 }
 
 // Replaces the box's whole text at once, as a paste over a selection of all of it does.
 inline void UserPaste(TEdit* edit, const QString& text) {
   edit->SetFocus();
   QtLineEdit(*edit)->selectAll();
-  if (text.isEmpty()) QtLineEdit(*edit)->del();
-  else QtLineEdit(*edit)->insert(text);
+  if (text.isEmpty())
+    QtLineEdit(*edit)->del();
+  else
+    QtLineEdit(*edit)->insert(text);
 }
 
 inline void UserClick(TSpeedButton* button) {

@@ -31,10 +31,11 @@ TEST_F(SoloStart, DesignValuesAsTheProgramStarts) {
     TEdit* edit;
     const char* text;
     bool enabled;
-  } edits[] = {{fresh->Edit1, "", true},   {fresh->Edit2, "", true},    {fresh->Edit3, "book", true},
-               {fresh->Edit4, "", true},   {fresh->Edit5, "2", true},   {fresh->Edit6, "16", true},
-               {fresh->Edit7, "0", true},  {fresh->Edit8, "480", false}, {fresh->Edit9, "272", false},
-               {fresh->EditJComp, "85", true}};
+  } edits[] = {{fresh->Edit1, "", true},     {fresh->Edit2, "", true},
+               {fresh->Edit3, "book", true}, {fresh->Edit4, "", true},
+               {fresh->Edit5, "2", true},    {fresh->Edit6, "16", true},
+               {fresh->Edit7, "0", true},    {fresh->Edit8, "480", false},
+               {fresh->Edit9, "272", false}, {fresh->EditJComp, "85", true}};
   for (const auto& e : edits) {
     EXPECT_EQ(e.edit->Text(), e.text);
     EXPECT_EQ(e.edit->Enabled(), e.enabled) << e.text;
@@ -112,10 +113,14 @@ TEST_F(SoloStart, ControlsLieWhereTheFormPutsThemInTheirTabOrder) {
     TLabel* label;
     QPoint at;
     const char* caption;
-  } labels[] = {{window->Label1, {8, 8}, "Text file"},     {window->Label2, {8, 48}, "Background JPEG"},
-                {window->Label3, {8, 88}, "Prefix"},       {window->Label4, {96, 88}, "Output dir"},
-                {window->Label5, {8, 144}, "Margin"},      {window->Label6, {56, 144}, "Side"},
-                {window->Label7, {136, 144}, "Top"},       {window->Label8, {216, 144}, "Bottom"},
+  } labels[] = {{window->Label1, {8, 8}, "Text file"},
+                {window->Label2, {8, 48}, "Background JPEG"},
+                {window->Label3, {8, 88}, "Prefix"},
+                {window->Label4, {96, 88}, "Output dir"},
+                {window->Label5, {8, 144}, "Margin"},
+                {window->Label6, {56, 144}, "Side"},
+                {window->Label7, {136, 144}, "Top"},
+                {window->Label8, {216, 144}, "Bottom"},
                 {window->Label9, {7, 172}, "JPEG Compress Level"}};
   for (const auto& l : labels) {
     EXPECT_EQ(QtWidget(*l.label)->pos(), l.at) << l.caption;

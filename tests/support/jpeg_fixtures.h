@@ -16,8 +16,8 @@ extern "C" {
 
 struct JpegFixture {
   int width = 16, height = 16;
-  J_COLOR_SPACE input = JCS_RGB;           // JCS_GRAYSCALE, JCS_RGB or JCS_CMYK
-  J_COLOR_SPACE stored = JCS_UNKNOWN;      // the file's colour model; libjpeg's default if unknown
+  J_COLOR_SPACE input = JCS_RGB;       // JCS_GRAYSCALE, JCS_RGB or JCS_CMYK
+  J_COLOR_SPACE stored = JCS_UNKNOWN;  // the file's colour model; libjpeg's default if unknown
   std::array<unsigned char, 4> left{200, 30, 40, 0};   // samples of the columns left of split
   std::array<unsigned char, 4> right{200, 30, 40, 0};  // and of the others
   int split = 0;

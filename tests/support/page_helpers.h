@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "user_input.h"
 #include "cp932.h"
+#include "user_input.h"
 #include "vcl/jpeg.h"
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
@@ -66,7 +66,8 @@ inline QImage LoadJpeg(const std::string& path) {
 inline void WriteJpeg(const std::string& path, int width, int height, QColor color) {
   TBitmap bitmap;
   bitmap.SetSize(width, height);
-  bitmap.Canvas()->Brush.Color = static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
+  bitmap.Canvas()->Brush.Color =
+      static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
   bitmap.Canvas()->FillRect({0, 0, width, height});
   TJPEGImage jpeg;
   jpeg.Assign(bitmap);

@@ -29,8 +29,10 @@ class TestFolder {
   static QString ToQt(const QString& s) { return s; }
   static QString ToQt(const std::string& s) { return QString::fromStdString(s); }
   static String FromQt(const QString& s) {
-    if constexpr (std::is_same_v<String, std::string>) return s.toStdString();
-    else return s;
+    if constexpr (std::is_same_v<String, std::string>)
+      return s.toStdString();
+    else
+      return s;
   }
 };
 

@@ -24,7 +24,7 @@
 namespace pw::test {
 
 inline void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
-                     const QString& text) {
+                    const QString& text) {
   QKeyEvent event(type, key, modifiers, text);
   QApplication::sendEvent(target, &event);
 }
@@ -95,18 +95,25 @@ inline void LoneAlt() {
 
 inline void Keys(const std::vector<std::string>& steps) {
   for (const std::string& step : steps) {
-    if (step == "<home>") KeyStroke(Qt::Key_Home);
-    else if (step == "<end>") KeyStroke(Qt::Key_End);
-    else if (step == "<bs>") KeyStroke(Qt::Key_Backspace);
-    else if (step == "<del>") KeyStroke(Qt::Key_Delete);
-    else if (step == "<all>") KeyStroke(Qt::Key_A, Qt::ControlModifier);
-    else if (step == "<tab>") KeyStroke(Qt::Key_Tab);
-    else if (step == "<enter>") KeyStroke(Qt::Key_Return);
-    else if (step == "<esc>") KeyStroke(Qt::Key_Escape);
+    if (step == "<home>")
+      KeyStroke(Qt::Key_Home);
+    else if (step == "<end>")
+      KeyStroke(Qt::Key_End);
+    else if (step == "<bs>")
+      KeyStroke(Qt::Key_Backspace);
+    else if (step == "<del>")
+      KeyStroke(Qt::Key_Delete);
+    else if (step == "<all>")
+      KeyStroke(Qt::Key_A, Qt::ControlModifier);
+    else if (step == "<tab>")
+      KeyStroke(Qt::Key_Tab);
+    else if (step == "<enter>")
+      KeyStroke(Qt::Key_Return);
+    else if (step == "<esc>")
+      KeyStroke(Qt::Key_Escape);
     else
-      TypeCharacters(QString::fromStdString(step), [](int key, const QString& typed) {
-        KeyStroke(key, Qt::NoModifier, typed);
-      });
+      TypeCharacters(QString::fromStdString(step),
+                     [](int key, const QString& typed) { KeyStroke(key, Qt::NoModifier, typed); });
   }
 }
 
@@ -114,7 +121,8 @@ inline void Keys(const std::vector<std::string>& steps) {
 inline bool DropFiles(QWidget* widget, const std::vector<std::string>& paths) {
   QMimeData mime;
   QList<QUrl> urls;
-  for (const std::string& path : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+  for (const std::string& path : paths)
+    urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
   mime.setUrls(urls);
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
   QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);

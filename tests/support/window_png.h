@@ -75,11 +75,10 @@ inline int CaptionRoom(QWidget* control, const std::map<const QWidget*, int>& la
   QStyleOptionButton option;
   option.initFrom(control);
   option.text = CaptionOf(control);
-  const QStyle::SubElement contents = qobject_cast<QRadioButton*>(control)
-                                          ? QStyle::SE_RadioButtonContents
-                                      : qobject_cast<QCheckBox*>(control)
-                                          ? QStyle::SE_CheckBoxContents
-                                          : QStyle::SE_PushButtonContents;
+  const QStyle::SubElement contents =
+      qobject_cast<QRadioButton*>(control) ? QStyle::SE_RadioButtonContents
+      : qobject_cast<QCheckBox*>(control)  ? QStyle::SE_CheckBoxContents
+                                           : QStyle::SE_PushButtonContents;
   return control->style()->subElementRect(contents, &option, control).width();
 }
 

@@ -10,11 +10,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "pointer_input.h"
-#include "vcl/scripted_dialogs.h"
 #include "user_input.h"
 #include "vcl/dialogs.h"
 #include "vcl/filectrl.h"
@@ -145,8 +144,10 @@ FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
 QWidget* FamilyList(QDialog& d) {
   for (auto* list : d.findChildren<QListView*>())
     if (list->model()->rowCount() > 0 &&
-        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, "IPAPGothic", 1,
-                             Qt::MatchExactly).size() == 1)
+        list->model()
+                ->match(list->model()->index(0, 0), Qt::DisplayRole, "IPAPGothic", 1,
+                        Qt::MatchExactly)
+                .size() == 1)
       return list;
   return nullptr;
 }
@@ -166,8 +167,8 @@ TEST(FontDialog, EnterConfirmsAndEscapeCancelsTheWholeDialogWhereverTheFocusIs) 
     const char* place;
     QWidget* (*find)(QDialog&);
   };
-  const Case places[] = {{"family list", FamilyList}, {"size edit", SizeEdit},
-                         {"underline box", UnderlineBox}};
+  const Case places[] = {
+      {"family list", FamilyList}, {"size edit", SizeEdit}, {"underline box", UnderlineBox}};
   for (const Case& place : places)
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
       const FontDialogRun run = RunFontDialog([&](QDialog& d) {
@@ -293,12 +294,13 @@ TEST_F(FolderChooserTest, TheRealChoosersOkTakesATypedFolderThatDoesNotExistYet)
   });
   pw::vcl::QtDialogs real;
   AnsiString chosen;
-  const bool confirmed = real.ChooseFolder(root.path().toStdString(), true,
-                                           [&asked](const AnsiString& path) {
-                                             asked.push_back(path);
-                                             return true;
-                                           },
-                                           chosen);
+  const bool confirmed = real.ChooseFolder(
+      root.path().toStdString(), true,
+      [&asked](const AnsiString& path) {
+        asked.push_back(path);
+        return true;
+      },
+      chosen);
   EXPECT_FALSE(rescued);
   EXPECT_TRUE(confirmed);
   const std::string fresh = root.filePath("fresh").toStdString();

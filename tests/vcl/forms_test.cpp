@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "vcl/scripted_dialogs.h"
 #include "user_input.h"
 #include "vcl/application.h"
 #include "vcl/extctrls.h"
@@ -34,7 +33,9 @@ class TestDialog : public TForm {
     CancelBtn->Cancel = true;
     CancelBtn->ModalResult = mrCancel;
     Plain = NewControl<TButton>(this, this, 120, 68, 75, 25);
-    OnShow = [this](TObject*) { events.push_back(QtWidget(*this)->isVisible() ? "show:visible" : "show"); };
+    OnShow = [this](TObject*) {
+      events.push_back(QtWidget(*this)->isVisible() ? "show:visible" : "show");
+    };
     OnActivate = [this](TObject*) {
       events.push_back(QtWidget(*this)->isVisible() ? "activate:visible" : "activate");
     };
@@ -56,8 +57,10 @@ TEST(ShowModal, ResultOfEachWayToClose) {
   const std::vector<ModalCase> cases = {
       {"OK clicked", [](TestDialog& d) { d.OKBtn->Click(); }, mrOk},
       {"Cancel clicked", [](TestDialog& d) { d.CancelBtn->Click(); }, mrCancel},
-      {"Enter in the edit", [](TestDialog& d) { pw::test::PressKey(QtWidget(*d.Edit), Qt::Key_Return); }, mrOk},
-      {"Escape in the edit", [](TestDialog& d) { pw::test::PressKey(QtWidget(*d.Edit), Qt::Key_Escape); }, mrCancel},
+      {"Enter in the edit",
+       [](TestDialog& d) { pw::test::PressKey(QtWidget(*d.Edit), Qt::Key_Return); }, mrOk},
+      {"Escape in the edit",
+       [](TestDialog& d) { pw::test::PressKey(QtWidget(*d.Edit), Qt::Key_Escape); }, mrCancel},
       {"close box", [](TestDialog& d) { QtWidget(d)->close(); }, mrCancel},
       {"a button without a result, then OK",
        [](TestDialog& d) {

@@ -64,8 +64,8 @@ TEST(Canvas, TextLiesInItsCellWithTheTopLeftAtThePoint) {
   canvas.TextOut(20, 30, pw::cp932::FromUnicode("あ"));
   const QRect ink = InkBounds(QtImage(bitmap), QtImage(bitmap).rect());
   ASSERT_FALSE(ink.isEmpty());
-  EXPECT_TRUE(QRect(20, 30, 12, 12).contains(ink)) << ink.x() << "," << ink.y() << " "
-                                                    << ink.width() << "x" << ink.height();
+  EXPECT_TRUE(QRect(20, 30, 12, 12).contains(ink))
+      << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
   EXPECT_GT(ink.width(), 6);
   EXPECT_GT(ink.height(), 6);
 }
@@ -201,7 +201,8 @@ TEST(Bitmap, KeepsItsSizeWhileOneSideIsZero) {
 
 TEST(Bitmap, RefusesSidesItCannotMake) {
   TBitmap bitmap;
-  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{-1, 5}, {5, -1}, {8193, 1}, {1, 100000}})
+  for (const auto& [w, h] :
+       std::vector<std::pair<int, int>>{{-1, 5}, {5, -1}, {8193, 1}, {1, 100000}})
     EXPECT_THROW(bitmap.SetSize(w, h), EInvalidGraphic) << w << "x" << h;
   EXPECT_NO_THROW(bitmap.SetSize(8192, 1));
   EXPECT_NO_THROW(bitmap.SetSize(0, 0));

@@ -108,8 +108,8 @@ TEST_F(MenuKeysTest, F10SelectsTheBarAndTheArrowsAndEnterRunAnItem) {
   KeyStroke(Qt::Key_F10);
   ASSERT_TRUE(BarSelected());
   EXPECT_EQ(OpenMenu(), nullptr);  // selected, not opened
-  KeyStroke(Qt::Key_Right);  // Edit
-  KeyStroke(Qt::Key_Down);   // opens it at Paste
+  KeyStroke(Qt::Key_Right);        // Edit
+  KeyStroke(Qt::Key_Down);         // opens it at Paste
   ASSERT_EQ(OpenMenu(), QtSubmenu(*edit));
   EXPECT_EQ(OpenMenu()->activeAction(), QtAction(*paste));
   KeyStroke(Qt::Key_Down);   // Output Size

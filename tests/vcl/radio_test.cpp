@@ -39,11 +39,11 @@ class RadioGroupTest : public testing::Test {
 TEST_F(RadioGroupTest, SettingItemIndexClicksInsideTheCallOnlyOnAChange) {
   struct Step {
     int set;
-    int index;      // ItemIndex afterwards
+    int index;  // ItemIndex afterwards
     bool clicked;
   };
   const Step steps[] = {
-      {0, 0, true},  {0, 0, false}, {2, 2, true},   {1, 1, true},   {1, 1, false},
+      {0, 0, true},   {0, 0, false},   {2, 2, true},   {1, 1, true}, {1, 1, false},
       {-1, -1, true}, {-1, -1, false}, {7, -1, false}, {2, 2, true}, {3, -1, true},
   };
   EXPECT_EQ(group->ItemIndex(), -1);
@@ -51,8 +51,7 @@ TEST_F(RadioGroupTest, SettingItemIndexClicksInsideTheCallOnlyOnAChange) {
     clicks.clear();
     group->SetItemIndex(step.set);
     EXPECT_EQ(group->ItemIndex(), step.index) << step.set;
-    EXPECT_EQ(clicks, step.clicked ? std::vector<int>{step.index} : std::vector<int>{})
-        << step.set;
+    EXPECT_EQ(clicks, step.clicked ? std::vector<int>{step.index} : std::vector<int>{}) << step.set;
   }
 }
 
@@ -75,8 +74,8 @@ TEST_F(RadioGroupTest, ArrowKeysSelectTheNeighbourAndTheGroupIsOneTabStop) {
     int key;
     int index;  // selected and focused afterwards
   };
-  const Press presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 0},
-                           {Qt::Key_Up, 2},   {Qt::Key_Left, 1}};
+  const Press presses[] = {
+      {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 0}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1}};
   group->SetItemIndex(0);
   QtWidget(*group)->activateWindow();
   ASSERT_TRUE(pw::test::RunUntil([&] { return QtWidget(*group)->isActiveWindow(); }));
@@ -87,7 +86,8 @@ TEST_F(RadioGroupTest, ArrowKeysSelectTheNeighbourAndTheGroupIsOneTabStop) {
     EXPECT_EQ(group->ItemIndex(), press.index);
     EXPECT_EQ(QApplication::focusWidget(), QtItemButton(*group, press.index));
     for (int i = 0; i < group->Items.Count(); ++i)
-      EXPECT_EQ(QtItemButton(*group, i)->focusPolicy() & Qt::TabFocus, i == press.index ? Qt::TabFocus : 0)
+      EXPECT_EQ(QtItemButton(*group, i)->focusPolicy() & Qt::TabFocus,
+                i == press.index ? Qt::TabFocus : 0)
           << i;
   }
   EXPECT_EQ(clicks, (std::vector<int>{1, 2, 0, 2, 1}));
@@ -209,8 +209,11 @@ TEST_F(RadioKeysTest, ArrowsSelectTheNextButtonOfTheParentInTabOrderRoundTheEnds
     int key;
     const char* selected;  // selected and focused afterwards
   };
-  const Press presses[] = {{Qt::Key_Down, "C"}, {Qt::Key_Right, "B"}, {Qt::Key_Down, "A"},
-                           {Qt::Key_Up, "B"},   {Qt::Key_Left, "C"}};
+  const Press presses[] = {{Qt::Key_Down, "C"},
+                           {Qt::Key_Right, "B"},
+                           {Qt::Key_Down, "A"},
+                           {Qt::Key_Up, "B"},
+                           {Qt::Key_Left, "C"}};
   a->SetChecked(true);
   a->SetFocus();
   clicks.clear();

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <fcntl.h>
 #include <cstring>
-#include <unistd.h>
 
 #include "cp932.h"
 #include "test_folder.h"
@@ -75,8 +75,10 @@ TEST_F(EditTest, AWriteInsideTheChangeEventNestsAndEndsWithTheLastText) {
   changes.clear();
   edit->OnChange = [&](TObject*) {
     changes.push_back(edit->Text());
-    if (StrToIntDef(edit->Text(), -1) < 0) edit->SetText(previous);
-    else previous = edit->Text();
+    if (StrToIntDef(edit->Text(), -1) < 0)
+      edit->SetText(previous);
+    else
+      previous = edit->Text();
   };
   form->Show();
   QtLineEdit(*edit)->end(false);

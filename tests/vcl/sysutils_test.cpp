@@ -16,15 +16,39 @@ struct NumberCase {
 };
 
 const NumberCase kNumbers[] = {
-    {"0", 0},          {"42", 42},        {"-4", -4},        {"+4", 4},
-    {" 7", 7},         {"   -7", -7},     {"007", 7},        {"$1F", 31},
-    {"0x1F", 31},      {"0X1f", 31},      {"x1F", 31},       {"X1F", 31},
-    {"-$1F", -31},     {"$FFFFFFFF", -1}, {"$80000000", -2147483647 - 1},
-    {"2147483647", 2147483647},           {"-2147483648", -2147483647 - 1},
-    {"2147483648", {}}, {"-2147483649", {}}, {"99999999999", {}}, {"$100000000", {}},
-    {"", {}},          {" ", {}},         {"7 ", {}},        {"a", {}},
-    {"1a", {}},        {"$", {}},         {"0x", {}},        {"-", {}},
-    {"1.5", {}},       {"\t7", {}},       {"- 7", {}},       {"$G", {}},
+    {"0", 0},
+    {"42", 42},
+    {"-4", -4},
+    {"+4", 4},
+    {" 7", 7},
+    {"   -7", -7},
+    {"007", 7},
+    {"$1F", 31},
+    {"0x1F", 31},
+    {"0X1f", 31},
+    {"x1F", 31},
+    {"X1F", 31},
+    {"-$1F", -31},
+    {"$FFFFFFFF", -1},
+    {"$80000000", -2147483647 - 1},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"2147483648", {}},
+    {"-2147483649", {}},
+    {"99999999999", {}},
+    {"$100000000", {}},
+    {"", {}},
+    {" ", {}},
+    {"7 ", {}},
+    {"a", {}},
+    {"1a", {}},
+    {"$", {}},
+    {"0x", {}},
+    {"-", {}},
+    {"1.5", {}},
+    {"\t7", {}},
+    {"- 7", {}},
+    {"$G", {}},
 };
 
 TEST(StrToInt, TableOfTexts) {
@@ -56,13 +80,13 @@ TEST(ByteType, LeadAndTrailBytesOfCodePage932) {
   const std::string text = "a\x82\xa0\xe0\x40\x80\xfd";
   const TMbcsByteType expected[] = {mbSingleByte, mbLeadByte,   mbTrailByte, mbLeadByte,
                                     mbTrailByte,  mbSingleByte, mbSingleByte};
-  for (std::size_t i = 0; i < text.size(); ++i)
-    EXPECT_EQ(ByteType(text, i + 1), expected[i]) << i;
+  for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(ByteType(text, i + 1), expected[i]) << i;
 }
 
 TEST(FileDate, PacksLocalDateAndTimeWithEvenSeconds) {
-  EXPECT_EQ(DateTimeToFileDate(EncodeDateTime(2006, 2, 19, 13, 45, 31)),
-            static_cast<std::int32_t>((26u << 9 | 2u << 5 | 19u) << 16 | (13u << 11 | 45u << 5 | 15u)));
+  EXPECT_EQ(
+      DateTimeToFileDate(EncodeDateTime(2006, 2, 19, 13, 45, 31)),
+      static_cast<std::int32_t>((26u << 9 | 2u << 5 | 19u) << 16 | (13u << 11 | 45u << 5 | 15u)));
   EXPECT_EQ(DateTimeToFileDate(EncodeDateTime(1980, 1, 1, 0, 0, 0)), (1 << 5 | 1) << 16);
   EXPECT_NE(DateTimeToFileDate(EncodeDateTime(2107, 12, 31, 23, 59, 58)), 0);
   EXPECT_EQ(DateTimeToFileDate(EncodeDateTime(1979, 12, 31, 23, 59, 59)), 0);
@@ -73,15 +97,15 @@ TEST(FileDate, PacksLocalDateAndTimeWithEvenSeconds) {
 class FileSetDateTest : public testing::Test {
  protected:
   void SetUp() override {
-    path_ = (std::filesystem::temp_directory_path() /
-             ("pw_filedate_" + std::to_string(::getpid()))).string();
+    path_ = (std::filesystem::temp_directory_path() / ("pw_filedate_" + std::to_string(::getpid())))
+                .string();
     std::FILE* f = std::fopen(path_.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
   }
   void TearDown() override { std::remove(path_.c_str()); }
   struct stat Stat() const {
-    struct stat st{};
+    struct stat st {};
     ::stat(path_.c_str(), &st);
     return st;
   }

@@ -36,8 +36,8 @@ TEST_F(TrackBarTest, PositionClampsAndRaisesOnChangeOnlyWhenTheClampedValueDiffe
     bool changed;
   };
   const Step steps[] = {
-      {85, 85, false}, {40, 40, true},  {150, 100, true}, {1000, 100, false},
-      {100, 100, false}, {-5, 0, true}, {-7, 0, false},  {55, 55, true},
+      {85, 85, false},   {40, 40, true}, {150, 100, true}, {1000, 100, false},
+      {100, 100, false}, {-5, 0, true},  {-7, 0, false},   {55, 55, true},
   };
   for (const Step& step : steps) {
     changes.clear();
@@ -83,11 +83,17 @@ TEST_F(TrackBarTest, KeysMoveAsATrackBarsDoAndEachRaisesOnChange) {
     int to;
   };
   const Press presses[] = {
-      {Qt::Key_Left, 40, 39},    {Qt::Key_Up, 40, 39},      {Qt::Key_Right, 40, 41},
-      {Qt::Key_Down, 40, 41},    {Qt::Key_PageUp, 40, 38},  {Qt::Key_PageDown, 40, 42},
-      {Qt::Key_Home, 40, 0},     {Qt::Key_End, 40, 100},
+      {Qt::Key_Left, 40, 39},
+      {Qt::Key_Up, 40, 39},
+      {Qt::Key_Right, 40, 41},
+      {Qt::Key_Down, 40, 41},
+      {Qt::Key_PageUp, 40, 38},
+      {Qt::Key_PageDown, 40, 42},
+      {Qt::Key_Home, 40, 0},
+      {Qt::Key_End, 40, 100},
       // At an end the bar stays, and still reports the step.
-      {Qt::Key_Right, 100, 100}, {Qt::Key_PageUp, 0, 0},
+      {Qt::Key_Right, 100, 100},
+      {Qt::Key_PageUp, 0, 0},
   };
   for (const Press& press : presses) {
     bar.SetPosition(press.from);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "user_input.h"
 #include "pointer_input.h"
+#include "user_input.h"
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 

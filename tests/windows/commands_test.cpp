@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "user_input.h"
 #include "main_window_fixture.h"
+#include "user_input.h"
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 
@@ -49,7 +49,9 @@ TEST_F(Commands, DroppedFilesLoadTheFirstOnlyWithoutAPreview) {
   const std::string second = WriteFile("second.txt", "other");
   window->PreviewButtonClick(window);
   const QImage before = Preview();
-  EXPECT_FALSE(Previews([&] { EXPECT_TRUE(DropFiles(QtWidget(*window->Notebook), {first, second})); }));
+  EXPECT_FALSE(Previews([&] {
+    EXPECT_TRUE(DropFiles(QtWidget(*window->Notebook), {first, second}));
+  }));
   EXPECT_EQ(window->Notebook->Text(), "one\r\ntwo");
   EXPECT_EQ(Preview(), before);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -197,8 +199,9 @@ TEST_F(Commands, FontDialogConfirmedMakesItsOwnFontThePageFont) {
   EXPECT_EQ(window->userfont->Size(), 14);
   window->BitBtn1Click(window);  // cancelled: the page font stays
   EXPECT_EQ(window->userfont->Size(), 14);
-  EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"font ＭＳ Ｐゴシック", "font ＭＳ Ｐゴシック",
-                                                      "font ＭＳ Ｐゴシック", "font ＭＳ Ｐゴシック"}));
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<std::string>{"font ＭＳ Ｐゴシック", "font ＭＳ Ｐゴシック",
+                                      "font ＭＳ Ｐゴシック", "font ＭＳ Ｐゴシック"}));
 }
 
 class FolderButton : public MainWindowTest {
@@ -218,7 +221,8 @@ TEST_F(FolderButton, MissingFolderIsAskedForCreatedAndWrittenIntoTheField) {
   EXPECT_FALSE(Previews([&] { Press(); }));
   EXPECT_EQ(window->EditOutputDir->Text(), missing);
   EXPECT_TRUE(QFileInfo(QString::fromStdString(missing)).isDir());
-  EXPECT_EQ(dialogs.shown.front(), "folder " + dir.path().toStdString()) << "opens at the current folder";
+  EXPECT_EQ(dialogs.shown.front(), "folder " + dir.path().toStdString())
+      << "opens at the current folder";
   EXPECT_TRUE(dialogs.AllAnswered());
 }
 

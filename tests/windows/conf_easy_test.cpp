@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "closing_ways.h"
-#include "windows/conf_easy.h"
 #include "vcl/qt/widgets.h"
 #include "vcl/scripted_dialogs.h"
 #include "window_png.h"
@@ -77,10 +76,10 @@ TEST_F(ConfigEasyTest, OnOpeningEachPresetIsSelectedAndAnyOtherSizeBecomesTheFir
     Page shown;  // the quality always comes back as 80
   };
   const Case cases[] = {
-      {{480, 272, 80}, 0, {480, 272, 80}},  {{320, 240, 95}, 1, {320, 240, 80}},
-      {{240, 320, 60}, 2, {240, 320, 80}},  {{600, 400, 1000}, 0, {480, 272, 80}},
-      {{240, 320, 80}, 2, {240, 320, 80}},  {{272, 480, 80}, 0, {480, 272, 80}},
-      {{0, 0, -5}, 0, {480, 272, 80}},      {{320, 240, 60}, 1, {320, 240, 80}},
+      {{480, 272, 80}, 0, {480, 272, 80}}, {{320, 240, 95}, 1, {320, 240, 80}},
+      {{240, 320, 60}, 2, {240, 320, 80}}, {{600, 400, 1000}, 0, {480, 272, 80}},
+      {{240, 320, 80}, 2, {240, 320, 80}}, {{272, 480, 80}, 0, {480, 272, 80}},
+      {{0, 0, -5}, 0, {480, 272, 80}},     {{320, 240, 60}, 1, {320, 240, 80}},
   };
   for (const Case& c : cases) {
     int sizeItem = -2, level = -2;
@@ -146,9 +145,8 @@ TEST_F(ConfigEasyTest, TabGoesFromOkToCancelToEachGroup) {
     PressOk();
   });
   const std::vector<QWidget*> expected = {
-      QtWidget(*dialog->OKBtn), QtWidget(*dialog->CancelBtn),
-      QtItemButton(*dialog->RadioGroup1, 0), QtItemButton(*dialog->RadioGroup2, 1),
-      QtWidget(*dialog->OKBtn)};
+      QtWidget(*dialog->OKBtn), QtWidget(*dialog->CancelBtn), QtItemButton(*dialog->RadioGroup1, 0),
+      QtItemButton(*dialog->RadioGroup2, 1), QtWidget(*dialog->OKBtn)};
   EXPECT_EQ(focus, expected);
 }
 

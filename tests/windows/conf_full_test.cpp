@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "closing_ways.h"
-#include "windows/conf_full.h"
-#include "windows/page_files.h"
 #include "user_input.h"
 #include "vcl/qt/widgets.h"
 #include "vcl/scripted_dialogs.h"
@@ -71,8 +69,8 @@ class ConfigFullTest : public testing::Test {
 
   Settings Fields() const {
     const TConfigFull& d = *dialog;
-    return {d.imagewidth, d.imageheight, d.jpegquality, d.fileprefix, d.marginside,
-            d.margintop,  d.marginbottom, d.pagestart,  d.pagestep};
+    return {d.imagewidth, d.imageheight,  d.jpegquality, d.fileprefix, d.marginside,
+            d.margintop,  d.marginbottom, d.pagestart,   d.pagestep};
   }
 
   // The user goes to the box and presses the keys.
@@ -242,11 +240,17 @@ TEST_F(ConfigFullTest, SizeButtonsSetThePresetAndOnlyCustomOpensTheBoxes) {
   const Step steps[] = {
       {"Custom", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButtonCustom)); },
        "320", "240", true},
-      {"typed width", [](TConfigFull& d) { TypeInto(d.EditWidth, {"<all>", "300"}); }, "300",
-       "240", true},
-      {"PSP", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButton1)); }, "480",
-       "272", false},
-      {"typing while closed", [](TConfigFull& d) { TypeInto(d.EditWidth, {"<all>", "9"}); },
+      {"typed width",
+       [](TConfigFull& d) {
+         TypeInto(d.EditWidth, {"<all>", "300"});
+       },
+       "300", "240", true},
+      {"PSP", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButton1)); }, "480", "272",
+       false},
+      {"typing while closed",
+       [](TConfigFull& d) {
+         TypeInto(d.EditWidth, {"<all>", "9"});
+       },
        "480", "272", false},
       // Both numbers are taken before either box is written: writing the width reads the
       // height box's old "272" into the field for a moment.
@@ -254,11 +258,14 @@ TEST_F(ConfigFullTest, SizeButtonsSetThePresetAndOnlyCustomOpensTheBoxes) {
        "240", false},
       {"QVGA upright", [](TConfigFull& d) { pw::test::ClickRadio(QtButton(*d.RadioButton3)); },
        "240", "320", false},
-      {"QVGA upright again", [](TConfigFull& d) { d.RadioButton3->SetChecked(true); }, "240",
-       "320", false},
-      {"Custom again", [](TConfigFull& d) { d.RadioButtonCustom->SetChecked(true); }, "240",
-       "320", true},
-      {"typed height", [](TConfigFull& d) { TypeInto(d.EditHeight, {"<end>", "<bs>", "5"}); },
+      {"QVGA upright again", [](TConfigFull& d) { d.RadioButton3->SetChecked(true); }, "240", "320",
+       false},
+      {"Custom again", [](TConfigFull& d) { d.RadioButtonCustom->SetChecked(true); }, "240", "320",
+       true},
+      {"typed height",
+       [](TConfigFull& d) {
+         TypeInto(d.EditHeight, {"<end>", "<bs>", "5"});
+       },
        "240", "325", true},
   };
   Show({320, 240, 80, "book", 2, 16, 0, 1, 1}, [&] {
@@ -293,8 +300,12 @@ TEST_F(ConfigFullTest, TheQualityBoxAndTheBarFollowEachOther) {
   const Case cases[] = {
       {80, [](TConfigFull& d) { ASSERT_TRUE(pw::test::DragSlider(QtSlider(*d.TrackBar1), 40)); },
        "40", 40, 40},
-      {40, [](TConfigFull& d) { d.TrackBar1->SetFocus(); pw::test::Keys({"<end>"}); }, "100",
-       100, 100},
+      {40,
+       [](TConfigFull& d) {
+         d.TrackBar1->SetFocus();
+         pw::test::Keys({"<end>"});
+       },
+       "100", 100, 100},
       {50, typed({"<all>", "55"}), "55", 55, 55},
       {15, typed({"<end>", "0"}), "100", 100, 100},
       {100, typed({"<end>", "0"}), "1000", 100, 1000},
@@ -322,8 +333,11 @@ TEST_F(ConfigFullTest, OnOpeningAQualityOutsideTheBarIsClampedOnlyWhenTheBarMove
     const char* text;
     int bar, quality;
   };
-  const Case cases[] = {{1000, "100", 100, 100}, {1000, "1000", 100, 1000}, {-3, "0", 0, 0},
-                        {-3, "-3", 0, -3},       {50, "50", 50, 50}};
+  const Case cases[] = {{1000, "100", 100, 100},
+                        {1000, "1000", 100, 1000},
+                        {-3, "0", 0, 0},
+                        {-3, "-3", 0, -3},
+                        {50, "50", 50, 50}};
   for (const Case& c : cases) {
     std::string text;
     int bar = -1;

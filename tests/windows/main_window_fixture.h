@@ -36,7 +36,9 @@ class MainWindowTest : public testing::Test, protected TestFolder<std::string> {
   }
 
   // The page files in the output folder, by name.
-  QStringList PageFiles() const { return QDir(dir.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name); }
+  QStringList PageFiles() const {
+    return QDir(dir.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
+  }
 
   bool Running() const { return window->Timer1->Enabled(); }
 

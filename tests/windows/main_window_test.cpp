@@ -100,11 +100,13 @@ TEST_F(WindowStart, ControlsLieWhereTheFormPutsThem) {
 TEST_F(WindowStart, MenuHoldsTheItemsInOrderWithTheirShortcuts) {
   auto texts = [](QMenu* menu) {
     std::vector<std::string> out;
-    for (QAction* a : menu->actions()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    for (QAction* a : menu->actions())
+      out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     return out;
   };
   std::vector<std::string> bar;
-  for (QAction* a : QtMenuBar(*window->MainMenu1)->actions()) bar.push_back(a->text().toStdString());
+  for (QAction* a : QtMenuBar(*window->MainMenu1)->actions())
+    bar.push_back(a->text().toStdString());
   EXPECT_EQ(bar, (std::vector<std::string>{"File", "Edit", "Help"}));
   EXPECT_EQ(texts(QtSubmenu(*window->File1)),
             (std::vector<std::string>{"Open Textfile\tCtrl+O", "Open Background", "-",
@@ -127,9 +129,16 @@ TEST_F(WindowStart, AboutBoxShowsModallyAndClosesByOkEnterOrCloseBox) {
   EXPECT_EQ(about->Version->Caption(), "Ver 2.10  (Feb.19.2006)");
   EXPECT_EQ(QtWidget(*about->OKButton)->geometry(), QRect(111, 164, 75, 25));
   std::vector<TModalResult> results;
-  dialogs.Modal([&](TForm& f) { UserClick(about->OKButton); results.push_back(f.ModalResult()); })
+  dialogs
+      .Modal([&](TForm& f) {
+        UserClick(about->OKButton);
+        results.push_back(f.ModalResult());
+      })
       .Modal([&](TForm&) { PressKey(QtWidget(*about->OKButton), Qt::Key_Return); })
-      .Modal([&](TForm& f) { QtWidget(f)->close(); results.push_back(f.ModalResult()); });
+      .Modal([&](TForm& f) {
+        QtWidget(f)->close();
+        results.push_back(f.ModalResult());
+      });
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(UserChoose(window->About1));
   EXPECT_EQ(results, (std::vector<TModalResult>{mrOk, mrCancel}));
   EXPECT_TRUE(dialogs.AllAnswered());
@@ -169,9 +178,10 @@ TEST_F(WindowStart, PicturesOfTheWindow) {
   const QPoint preview = QtWidget(*window->mainscreen)->mapTo(QtWidget(*window), QPoint(0, 0));
   EXPECT_TRUE(AllWhite(start, QRect(preview, QSize(480, 272))));
 
-  window->Notebook->SetText(Sjis("吾輩は猫である。名前はまだ無い。\r\n"
-                                 "どこで生れたかとんと見当がつかぬ。\r\n"
-                                 "ABC abc 123 ｶﾀｶﾅ"));
+  window->Notebook->SetText(
+      Sjis("吾輩は猫である。名前はまだ無い。\r\n"
+           "どこで生れたかとんと見当がつかぬ。\r\n"
+           "ABC abc 123 ｶﾀｶﾅ"));
   window->PreviewButtonClick(window);
   RunFor(50);
   const QImage shown = QtWidget(*window)->grab().toImage();

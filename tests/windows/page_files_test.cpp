@@ -34,8 +34,12 @@ TBitmap Filled(int width, int height, TColor color) {
 
 TEST(DrawBackground, BackgroundIsCutOrPaddedWhite) {
   const TBitmap red = Filled(480, 272, 0x0000FF);
-  struct Case { int width, height; QRect red; };
-  for (const Case& c : {Case{320, 240, QRect(0, 0, 320, 240)}, Case{480, 320, QRect(0, 0, 480, 272)}}) {
+  struct Case {
+    int width, height;
+    QRect red;
+  };
+  for (const Case& c :
+       {Case{320, 240, QRect(0, 0, 320, 240)}, Case{480, 320, QRect(0, 0, 480, 272)}}) {
     TBitmap page = Blank(c.width, c.height);
     TPicture picture;
     DrawBackground(picture, page, &red, c.width, c.height);
@@ -63,7 +67,8 @@ TEST(DrawBackground, StartsFromTheBlankPageEveryTime) {
 TEST(DrawBackground, RefusesPageSizesOutOfRange) {
   TBitmap page = Blank(10, 10);
   TPicture picture;
-  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 10}, {10, 0}, {-1, 10}, {8193, 10}, {10, 9000}}) {
+  for (const auto& [w, h] :
+       std::vector<std::pair<int, int>>{{0, 10}, {10, 0}, {-1, 10}, {8193, 10}, {10, 9000}}) {
     try {
       DrawBackground(picture, page, nullptr, w, h);
       ADD_FAILURE() << w << "x" << h << " was accepted";
@@ -124,7 +129,7 @@ TEST_F(SaveJpegTest, WritesThePageAndDatesItWithTheStartTime) {
   EXPECT_EQ(m.quantTables.at(0)[0], (16 * 40 + 50) / 100);  // quality 80
   EXPECT_EQ(pw::DecodeJpeg(bytes.data(), bytes.size()).size(), QSize(480, 272));
 
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   std::tm local{};
   localtime_r(&st.st_mtime, &local);
@@ -146,7 +151,7 @@ TEST_F(SaveJpegTest, AStartTimeOutsideTheFileDateRangeLeavesTheWriteTime) {
   const std::string name = File("old.jpg");
   const std::time_t before = std::time(nullptr);
   SaveJpeg(Blank(8, 8), 80, EncodeDateTime(1970, 1, 1, 0, 0, 0), name);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   EXPECT_GE(st.st_mtime, before - 1);
 }
@@ -158,7 +163,7 @@ TEST_F(SaveJpegTest, NamesInTheCodePageReachTheFileSystemAsItsOwn) {
   SaveJpeg(Blank(8, 8), 80, EncodeDateTime(2020, 1, 2, 3, 4, 6), name);
   const fs::path onDisk = folder_ / "出力" / "本001.jpg";
   ASSERT_TRUE(fs::exists(onDisk));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(onDisk.c_str(), &st), 0);
   std::tm local{};
   localtime_r(&st.st_mtime, &local);
@@ -195,7 +200,7 @@ TEST_F(SaveJpegTest, AWriteCutShortLeavesNoBrokenPage) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().string());
   EXPECT_EQ(left, std::vector<std::string>{kept});
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(kept.c_str(), &st), 0);
   std::tm local{};
   localtime_r(&st.st_mtime, &local);
@@ -203,17 +208,22 @@ TEST_F(SaveJpegTest, AWriteCutShortLeavesNoBrokenPage) {
 }
 
 TEST(JpegQualityByte, SettingsOutsideTheRangeAreHeldToIt) {
-  const std::vector<std::pair<int, int>> cases = {{-5, 0}, {0, 0}, {1, 1}, {80, 80}, {100, 100},
-                                                  {101, 100}, {256, 100}, {300, 100}};
+  const std::vector<std::pair<int, int>> cases = {{-5, 0},    {0, 0},     {1, 1},     {80, 80},
+                                                  {100, 100}, {101, 100}, {256, 100}, {300, 100}};
   for (const auto& [setting, byte] : cases) EXPECT_EQ(JpegQualityByte(setting), byte) << setting;
 }
 
 TEST(OutputFileName, PatternsWithAndWithoutFolder) {
-  struct Case { const char* folder; const char* prefix; int page; const char* name; };
+  struct Case {
+    const char* folder;
+    const char* prefix;
+    int page;
+    const char* name;
+  };
   const Case cases[] = {
-      {"", "book", 7, "book007.jpg"},        {"out", "book", 7, "out/book007.jpg"},
-      {"", "book", 1234, "book1234.jpg"},    {"", "book", 42, "book042.jpg"},
-      {"", "book", -1, "book-01.jpg"},       {"", "", 5, "005.jpg"},
+      {"", "book", 7, "book007.jpg"},          {"out", "book", 7, "out/book007.jpg"},
+      {"", "book", 1234, "book1234.jpg"},      {"", "book", 42, "book042.jpg"},
+      {"", "book", -1, "book-01.jpg"},         {"", "", 5, "005.jpg"},
       {"out/", "book", 1, "out//book001.jpg"}, {"a b", "p q", 3, "a b/p q003.jpg"},
   };
   for (const Case& c : cases) EXPECT_EQ(OutputFileName(c.folder, c.prefix, c.page), c.name);

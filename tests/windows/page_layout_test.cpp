@@ -63,30 +63,50 @@ const std::vector<LayoutCase> kCases = {
     {"LoneLfIsABreak", "a\nb", kWide, {Body(2, 16, "a"), Body(2, 31, "b")}, ""},
     {"LfLfIsTwoBreaks", "a\n\nb", kWide, {Body(2, 16, "a"), Body(2, 46, "b")}, ""},
     {"LfCrLfIsTwoBreaks", "a\n\r\nb", kWide, {Body(2, 16, "a"), Body(2, 46, "b")}, ""},
-    {"LoneCrIsDrawn", "a\rb", kWide,
-     {Body(2, 16, "a"), Body(8, 16, "\r"), Body(14, 16, "b")}, ""},
+    {"LoneCrIsDrawn", "a\rb", kWide, {Body(2, 16, "a"), Body(8, 16, "\r"), Body(14, 16, "b")}, ""},
     {"TabIsDrawn", "\tb", kWide, {Body(2, 16, "\t"), Body(8, 16, "b")}, ""},
     {"TwoByteCharacter", "\x82\xa0z", kWide, {Body(2, 16, "\x82\xa0"), Body(14, 16, "z")}, ""},
     {"LeadByteAtTheEnd", "a\x82", kWide, {Body(2, 16, "a"), Body(8, 16, "\x82")}, ""},
     {"LeadByteTakesLf", "\x82\nb", kWide, {Body(2, 16, "\x82\n"), Body(14, 16, "b")}, ""},
-    {"LeadByteTakesCrOfCrLf", "\x82\r\nb", kWide, {Body(2, 16, "\x82\r"), Body(2, 31, "b")},
+    {"LeadByteTakesCrOfCrLf", "\x82\r\nb", kWide, {Body(2, 16, "\x82\r"), Body(2, 31, "b")}, ""},
+    {"BlankLinesAtTopDoNotMoveDown", "\r\n\n\nab", kWide, {Body(2, 16, "a"), Body(8, 16, "b")}, ""},
+    {"PageFullAfterTheThirdLine",
+     "a\nb\nc\nd",
+     kThreeLines,
+     {Body(2, 16, "a"), Body(2, 31, "b"), Body(2, 46, "c")},
+     "d"},
+    {"BreakThatFillsThePageIsConsumed",
+     "a\nb\nc\r\n\nd",
+     kThreeLines,
+     {Body(2, 16, "a"), Body(2, 31, "b"), Body(2, 46, "c")},
+     "\nd"},
+    {"WrapBeforeTheRightMargin",
+     "abcd",
+     kNarrow,
+     {Body(2, 16, "a"), Body(8, 16, "b"), Body(2, 31, "c"), Body(8, 31, "d")},
      ""},
-    {"BlankLinesAtTopDoNotMoveDown", "\r\n\n\nab", kWide,
-     {Body(2, 16, "a"), Body(8, 16, "b")}, ""},
-    {"PageFullAfterTheThirdLine", "a\nb\nc\nd", kThreeLines,
-     {Body(2, 16, "a"), Body(2, 31, "b"), Body(2, 46, "c")}, "d"},
-    {"BreakThatFillsThePageIsConsumed", "a\nb\nc\r\n\nd", kThreeLines,
-     {Body(2, 16, "a"), Body(2, 31, "b"), Body(2, 46, "c")}, "\nd"},
-    {"WrapBeforeTheRightMargin", "abcd", kNarrow,
-     {Body(2, 16, "a"), Body(8, 16, "b"), Body(2, 31, "c"), Body(8, 31, "d")}, ""},
-    {"FullLineThenBreakLeavesAnEmptyLine", "ab\nc", kNarrow,
-     {Body(2, 16, "a"), Body(8, 16, "b"), Body(2, 46, "c")}, ""},
-    {"WideCharacterAfterNarrowReachesPast", "a\x82\xa0" "b", kNarrow,
-     {Body(2, 16, "a"), Body(8, 16, "\x82\xa0"), Body(2, 31, "b")}, ""},
+    {"FullLineThenBreakLeavesAnEmptyLine",
+     "ab\nc",
+     kNarrow,
+     {Body(2, 16, "a"), Body(8, 16, "b"), Body(2, 46, "c")},
+     ""},
+    {"WideCharacterAfterNarrowReachesPast",
+     "a\x82\xa0"
+     "b",
+     kNarrow,
+     {Body(2, 16, "a"), Body(8, 16, "\x82\xa0"), Body(2, 31, "b")},
+     ""},
     {"PageTooLowDrawsOneLine", "ab\ncd", kTooLow, {Body(2, 16, "a"), Body(8, 16, "b")}, "cd"},
-    {"PageTooLowEndsAtTheFirstWrap", "abc", kNarrowTooLow, {Body(2, 16, "a"), Body(8, 16, "b")}, "c"},
-    {"OneCharacterPerLine", "abc", PageGeometry{16, 272, 2, 16, 0},
-     {Body(2, 16, "a"), Body(2, 31, "b"), Body(2, 46, "c")}, ""},
+    {"PageTooLowEndsAtTheFirstWrap",
+     "abc",
+     kNarrowTooLow,
+     {Body(2, 16, "a"), Body(8, 16, "b")},
+     "c"},
+    {"OneCharacterPerLine",
+     "abc",
+     PageGeometry{16, 272, 2, 16, 0},
+     {Body(2, 16, "a"), Body(2, 31, "b"), Body(2, 46, "c")},
+     ""},
 };
 
 class LayoutTable : public testing::TestWithParam<LayoutCase> {};
@@ -106,9 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, LayoutTable, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageLayout, HeaderNumbersInAFieldOfFive) {
-  const std::vector<std::pair<int, std::string>> numbers = {
-      {7, "Page     7"}, {12345, "Page 12345"}, {1234567, "Page 1234567"},
-      {-12, "Page   -12"}, {-123456, "Page -123456"}};
+  const std::vector<std::pair<int, std::string>> numbers = {{7, "Page     7"},
+                                                            {12345, "Page 12345"},
+                                                            {1234567, "Page 1234567"},
+                                                            {-12, "Page   -12"},
+                                                            {-123456, "Page -123456"}};
   for (const auto& [number, header] : numbers) {
     RecordingCanvas canvas;
     RestText rest;
@@ -165,7 +187,10 @@ struct RealCase {
 const RealCase kRealCases[] = {
     {"Tab", "a\tb", 20, 16},
     {"LoneCr", "a\rb", 20, 16},
-    {"FormFeed", "a\x0c" "b", 20, 16},
+    {"FormFeed",
+     "a\x0c"
+     "b",
+     20, 16},
     // 39 tabs fill the first line: after the 39th, x = 470 and 470 + 12 reaches 478.
     {"LineOfTabsWraps", std::string(40, '\t') + "b", 14, 31},
 };

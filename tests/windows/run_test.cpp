@@ -2,8 +2,8 @@
 // controls during and after it, the progress at each tick, and the faults a run can meet.
 #include <QFileInfo>
 
-#include "user_input.h"
 #include "main_window_fixture.h"
+#include "user_input.h"
 #include "vcl/qt/widgets.h"
 
 namespace pw::test {
@@ -70,16 +70,19 @@ TEST_F(RunTest, ControlsAreDisabledDuringTheRunAndComeBackAfterIt) {
   Start(Lines(40));
   EXPECT_TRUE(Running());
   EXPECT_FALSE(window->Button1->Enabled());
-  for (TMenuItem* menu : {window->File1, window->Edit10, window->Help1}) EXPECT_FALSE(menu->Enabled());
+  for (TMenuItem* menu : {window->File1, window->Edit10, window->Help1})
+    EXPECT_FALSE(menu->Enabled());
   EXPECT_FALSE(UserChoose(window->OpenTextfile1));
-  for (TWinControl* usable : std::initializer_list<TWinControl*>{window->PreviewButton, window->Notebook, window->EditOutputDir})
+  for (TWinControl* usable : std::initializer_list<TWinControl*>{
+           window->PreviewButton, window->Notebook, window->EditOutputDir})
     EXPECT_TRUE(usable->Enabled());
   EXPECT_TRUE(window->ProgressBar1->Visible());
   EXPECT_EQ(window->ProgressBar1->Position(), 0);
   EXPECT_TRUE(ticks.empty()) << "Start makes no page itself";
   ASSERT_TRUE(RunToEnd());
   EXPECT_TRUE(window->Button1->Enabled());
-  for (TMenuItem* menu : {window->File1, window->Edit10, window->Help1}) EXPECT_TRUE(menu->Enabled());
+  for (TMenuItem* menu : {window->File1, window->Edit10, window->Help1})
+    EXPECT_TRUE(menu->Enabled());
   EXPECT_FALSE(window->ProgressBar1->Visible());
   EXPECT_EQ(ticks.size(), 3u);
 }
@@ -113,8 +116,8 @@ TEST(RunProgress, NoOverflowForHugeTextsAndNoDivisionForAnEmptyOne) {
     std::int64_t total, rest;
     int progress;
   } cases[] = {
-      {100, 100, 0},         {100, 1, 99},       {21474837, 0, 100},
-      {3000000000, 1500000000, 50}, {3000000000, 1, 99}, {0, 0, 0},
+      {100, 100, 0},       {100, 1, 99}, {21474837, 0, 100}, {3000000000, 1500000000, 50},
+      {3000000000, 1, 99}, {0, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(RunProgress(c.total, c.rest), c.progress) << c.total;
 }

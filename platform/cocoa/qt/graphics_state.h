@@ -17,9 +17,9 @@ inline quint32 ToPixel(QRgb argb) {
 }
 
 struct GraphicsState {
-  NSImage* image = nullptr;   // none outside every focus
-  QImage* pixels = nullptr;   // the focused image's pixels; none when it has none
-  QRgb fill = 0xff000000;     // premultiplied 0xAARRGGBB; black until a colour is set
+  NSImage* image = nullptr;  // none outside every focus
+  QImage* pixels = nullptr;  // the focused image's pixels; none when it has none
+  QRgb fill = 0xff000000;    // premultiplied 0xAARRGGBB; black until a colour is set
 };
 
 // The innermost focus, or the state outside every focus.

@@ -79,8 +79,10 @@ struct Field {
 std::uint32_t Value(const Reader& reader, const Field& field, std::uint32_t i,
                     std::uint32_t fallback) {
   if (field.count <= i) return fallback;
-  if (field.type == kShort && reader.Has(field.at + 2ull * i, 2)) return reader.U16(field.at + 2ull * i);
-  if (field.type == kLong && reader.Has(field.at + 4ull * i, 4)) return reader.U32(field.at + 4ull * i);
+  if (field.type == kShort && reader.Has(field.at + 2ull * i, 2))
+    return reader.U16(field.at + 2ull * i);
+  if (field.type == kLong && reader.Has(field.at + 4ull * i, 4))
+    return reader.U32(field.at + 4ull * i);
   return fallback;
 }
 
@@ -97,7 +99,8 @@ QByteArray WriteTiff(const QImage& image) {
   const std::uint32_t rowBytes = width * 4;
   constexpr std::uint16_t kEntries = 11;
   constexpr std::uint32_t kBitsAt = 8 + 2 + kEntries * 12 + 4;
-  constexpr std::uint32_t kPixelsAt = (kBitsAt + 8 + 15) / 16 * 16;  // rows aligned for reading in place
+  constexpr std::uint32_t kPixelsAt =
+      (kBitsAt + 8 + 15) / 16 * 16;  // rows aligned for reading in place
 
   std::vector<unsigned char> out;
   out.insert(out.end(), {'I', 'I', 42, 0});

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "vcl/application.h"
-#include "dialog_parent.h"
 #include "cp932.h"
+#include "dialog_parent.h"
 #include "font_table.h"
+#include "vcl/application.h"
 #include "vcl/qt/pixels.h"
 
 namespace pw::vcl {
@@ -176,8 +176,7 @@ QStringList QtNameFilters(const AnsiString& filter) {
     QStringList patterns;
     for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
       patterns += AnyCase(p.trimmed());
-    filters += parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-               QLatin1Char(')');
+    filters += parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return filters;
 }
@@ -251,8 +250,8 @@ void QtDialogs::ShowMessage(const AnsiString& text) {
 }
 
 void QtDialogs::ShowError(const AnsiString& text) {
-  QMessageBox box(QMessageBox::Critical, ToQt(Application->Title()), ToQt(text),
-                  QMessageBox::Ok, pw::DialogParent());
+  QMessageBox box(QMessageBox::Critical, ToQt(Application->Title()), ToQt(text), QMessageBox::Ok,
+                  pw::DialogParent());
   box.exec();
 }
 

@@ -116,8 +116,10 @@ std::vector<QAction*> KeyboardMenuBar::Menus() const {
 }
 
 void KeyboardMenuBar::Toggle() {
-  if (selected_) Leave(true);
-  else Select();
+  if (selected_)
+    Leave(true);
+  else
+    Select();
 }
 
 void KeyboardMenuBar::Select() {
@@ -135,8 +137,10 @@ void KeyboardMenuBar::Leave(bool giveBack) {
   selected_ = nullptr;
   update();
   if (giveBack && hasFocus()) {
-    if (returnFocus_) returnFocus_->setFocus(Qt::MenuBarFocusReason);
-    else clearFocus();
+    if (returnFocus_)
+      returnFocus_->setFocus(Qt::MenuBarFocusReason);
+    else
+      clearFocus();
   }
   returnFocus_ = nullptr;
 }

@@ -40,9 +40,12 @@ bool ScriptedPanels::ChooseFont(NSString& family, float& size) {
 
 std::string ScriptedPanels::Describe(const NSOpenPanelRequest& request) {
   std::string line = "open ";
-  if (request.canChooseFiles && request.canChooseDirectories) line += "files and folders";
-  else if (request.canChooseDirectories) line += "folders";
-  else line += "files";
+  if (request.canChooseFiles && request.canChooseDirectories)
+    line += "files and folders";
+  else if (request.canChooseDirectories)
+    line += "folders";
+  else
+    line += "files";
   if (request.canCreateDirectories) line += " +create";
   if (request.accessoryView) line += " +accessory";
   if (!request.anyType) {

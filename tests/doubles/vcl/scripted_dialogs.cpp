@@ -12,16 +12,24 @@ ScriptedDialogs& ScriptedDialogs::Add(Step step) {
 ScriptedDialogs& ScriptedDialogs::OpenFile(const AnsiString& fileName) {
   return Add({.kind = Kind::kOpen, .fileName = fileName});
 }
-ScriptedDialogs& ScriptedDialogs::CancelOpenFile() { return Add({.kind = Kind::kOpen, .confirm = false}); }
+ScriptedDialogs& ScriptedDialogs::CancelOpenFile() {
+  return Add({.kind = Kind::kOpen, .confirm = false});
+}
 ScriptedDialogs& ScriptedDialogs::ChooseFont(std::function<void(TFont&)> change) {
   return Add({.kind = Kind::kFont, .font = std::move(change)});
 }
-ScriptedDialogs& ScriptedDialogs::CancelFont() { return Add({.kind = Kind::kFont, .confirm = false}); }
+ScriptedDialogs& ScriptedDialogs::CancelFont() {
+  return Add({.kind = Kind::kFont, .confirm = false});
+}
 ScriptedDialogs& ScriptedDialogs::ChooseFolder(std::vector<AnsiString> typed) {
   return Add({.kind = Kind::kFolder, .paths = std::move(typed)});
 }
-ScriptedDialogs& ScriptedDialogs::CancelFolder() { return Add({.kind = Kind::kFolder, .confirm = false}); }
-ScriptedDialogs& ScriptedDialogs::Answer(bool yes) { return Add({.kind = Kind::kAsk, .confirm = yes}); }
+ScriptedDialogs& ScriptedDialogs::CancelFolder() {
+  return Add({.kind = Kind::kFolder, .confirm = false});
+}
+ScriptedDialogs& ScriptedDialogs::Answer(bool yes) {
+  return Add({.kind = Kind::kAsk, .confirm = yes});
+}
 ScriptedDialogs& ScriptedDialogs::Modal(std::function<void(TForm&)> act) {
   return Add({.kind = Kind::kModal, .act = std::move(act)});
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/dialog_seam.h"
 #include "scripted_answers.h"
+#include "vcl/dialog_seam.h"
 
 namespace pw::vcl {
 
