@@ -57,11 +57,11 @@ void RenderPage(RestText& resttext, int pagenumber, TCanvas& canvas, const PageG
       if (left <= 2) done = true;
     } else {
       const std::string_view pair = left >= 2 ? text.substr(pos, 2) : std::string_view();
-      character = text.substr(pos, left < 1 ? 0 : 1);
+      if (left >= 1) character.push_back(text[pos]);
       pos += character.size();
       if (left <= 1) done = true;
       if (IsLineBreakPair(pair)) {
-        character = "\n";
+        character.assign(1, '\n');
         ++pos;
         if (left == 2) done = true;
       }

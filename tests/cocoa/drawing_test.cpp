@@ -136,8 +136,7 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
   mask.width = 9;
   mask.height = 2;
   const std::uint8_t coverages[] = {0, 1, 64, 127, 128, 200, 254, 255, 90};
-  for (int row = 0; row < 2; ++row)
-    mask.coverage.insert(mask.coverage.end(), coverages, coverages + 9);
+  for (int i = 0; i < 18; ++i) mask.coverage.push_back(coverages[i % 9]);
   const QRgb color = qPremultiply(qRgba(200, 40, 90, 180));
   const QRgb under = qPremultiply(qRgba(10, 220, 130, 230));
   QImage target(12, 2, cocoa_detail::kPixelFormat);

@@ -50,8 +50,10 @@ std::string ScriptedPanels::Describe(const NSOpenPanelRequest& request) {
   if (request.accessoryView) line += " +accessory";
   if (!request.anyType) {
     line += " types ";
-    for (std::size_t i = 0; i < request.types.size(); ++i)
-      line += (i ? "," : "") + QStringOf(request.types[i]).toStdString();
+    for (std::size_t i = 0; i < request.types.size(); ++i) {
+      if (i) line += ',';
+      line += QStringOf(request.types[i]).toStdString();
+    }
   }
   return line;
 }
