@@ -93,24 +93,26 @@ inline void LoneAlt() {
   KeyUp(Qt::Key_Alt);
 }
 
+// The named steps of a key script and the keys they press.
+struct NamedKey {
+  const char* step;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+inline constexpr NamedKey kNamedKeys[] = {
+    {"<home>", Qt::Key_Home, Qt::NoModifier},    {"<end>", Qt::Key_End, Qt::NoModifier},
+    {"<bs>", Qt::Key_Backspace, Qt::NoModifier}, {"<del>", Qt::Key_Delete, Qt::NoModifier},
+    {"<all>", Qt::Key_A, Qt::ControlModifier},   {"<tab>", Qt::Key_Tab, Qt::NoModifier},
+    {"<enter>", Qt::Key_Return, Qt::NoModifier}, {"<esc>", Qt::Key_Escape, Qt::NoModifier},
+};
+
 inline void Keys(const std::vector<std::string>& steps) {
   for (const std::string& step : steps) {
-    if (step == "<home>")
-      KeyStroke(Qt::Key_Home);
-    else if (step == "<end>")
-      KeyStroke(Qt::Key_End);
-    else if (step == "<bs>")
-      KeyStroke(Qt::Key_Backspace);
-    else if (step == "<del>")
-      KeyStroke(Qt::Key_Delete);
-    else if (step == "<all>")
-      KeyStroke(Qt::Key_A, Qt::ControlModifier);
-    else if (step == "<tab>")
-      KeyStroke(Qt::Key_Tab);
-    else if (step == "<enter>")
-      KeyStroke(Qt::Key_Return);
-    else if (step == "<esc>")
-      KeyStroke(Qt::Key_Escape);
+    const NamedKey* named = nullptr;
+    for (const NamedKey& k : kNamedKeys)
+      if (step == k.step) named = &k;
+    if (named)
+      KeyStroke(named->key, named->modifiers);
     else
       TypeCharacters(QString::fromStdString(step),
                      [](int key, const QString& typed) { KeyStroke(key, Qt::NoModifier, typed); });
