@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -26,6 +28,17 @@ TWinControl* DropTarget(QWidget* widget) {
   for (QWidget* w = widget; w; w = w->parentWidget())
     if (w->property(kAcceptFilesProperty).toBool()) return ControlOf(w);
   return nullptr;
+}
+
+// An Alt chord that would type a character: on Windows Alt with a key is a menu or mnemonic
+// key, which never types into a box. Qt has already matched it against shortcuts (the
+// mnemonics of its own dialogs) before the key press arrives. AltGr still types: Windows
+// reports it as Alt+Ctrl, Qt on X11 as no modifier or as the group switch.
+bool TypingAltChord(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers();
+  if (!(modifiers & Qt::AltModifier)) return false;
+  if (modifiers & (Qt::ControlModifier | Qt::GroupSwitchModifier)) return false;
+  return !key.text().isEmpty() && key.text().at(0).isPrint();
 }
 
 std::vector<std::string> LocalFiles(const QMimeData* mime) {
@@ -56,7 +69,10 @@ class EventRouter : public QObject {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return false;
     auto* form = dynamic_cast<TForm*>(ControlOf(widget->window()));
-    return form && PreviewFormKey(*form, key);
+    if (form && PreviewFormKey(*form, key)) return true;
+    // A menu open from the keyboard keeps its own keys.
+    if (qobject_cast<QMenu*>(widget) || qobject_cast<QMenuBar*>(widget)) return false;
+    return TypingAltChord(key);
   }
 
   static bool RouteDrop(QObject* object, QDropEvent& drop) {

@@ -1,6 +1,7 @@
 // Routes input before the widget it is meant for sees it: keys pressed anywhere in a form
-// go to the form first (menu shortcuts, Enter and Escape), and files dropped anywhere on a
-// window registered for drops go to that window's message dispatch.
+// go to the form first (menu shortcuts, Enter and Escape), an Alt chord types into no box of
+// any window, and files dropped anywhere on a window registered for drops go to that
+// window's message dispatch.
 #pragma once
 
 class TWinControl;

@@ -108,23 +108,15 @@ TEST(FontDialog, TheRealDialogOffersAColourBesideTheEffects) {
   EXPECT_EQ(font.Height(), -12);
 }
 
-// The real font dialog run with the user's act inside it; false in `rescued` unless the act
-// left it open and it had to be closed from outside.
-struct FontDialogRun {
-  bool confirmed = false;
+// Runs a real dialog with the user's act inside it; true when the act left it open and it
+// had to be closed from outside.
+bool RunWithAct(const std::function<void()>& run, const std::function<void(QDialog&)>& act) {
   bool rescued = false;
-  TFont font;
-};
-
-FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
-  FontDialogRun run;
-  run.font.Name = "ＭＳ Ｐゴシック";
-  run.font.SetHeight(-12);
   QTimer guard;
   guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&run] {
+  QObject::connect(&guard, &QTimer::timeout, [&rescued] {
     if (QWidget* open = QApplication::activeModalWidget()) {
-      run.rescued = true;
+      rescued = true;
       open->close();
     }
   });
@@ -135,8 +127,23 @@ FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
     ASSERT_TRUE(pw::test::MakeActive(dialog));
     act(*dialog);
   });
+  run();
+  return rescued;
+}
+
+// The real font dialog run with the user's act inside it.
+struct FontDialogRun {
+  bool confirmed = false;
+  bool rescued = false;
+  TFont font;
+};
+
+FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
+  FontDialogRun run;
+  run.font.Name = "ＭＳ Ｐゴシック";
+  run.font.SetHeight(-12);
   pw::vcl::QtDialogs real;
-  run.confirmed = real.ChooseFont(run.font);
+  run.rescued = RunWithAct([&] { run.confirmed = real.ChooseFont(run.font); }, act);
   return run;
 }
 
@@ -195,6 +202,53 @@ TEST(FontDialog, EnterTakesWhatWasTypedAndEscapeDropsIt) {
     EXPECT_FALSE(run.rescued) << key;
     EXPECT_EQ(run.font.Size(), key == Qt::Key_Return ? 14 : 9) << key;
     EXPECT_EQ(run.font.Name, "ＭＳ Ｐゴシック") << key;
+  }
+}
+
+// The focus stops of a dialog, from the widget with the focus at its opening round to it.
+std::vector<QWidget*> FocusStops() {
+  std::vector<QWidget*> stops{QApplication::focusWidget()};
+  for (int i = 0; i < 40; ++i) {
+    pw::test::KeyStroke(Qt::Key_Tab);
+    if (QApplication::focusWidget() == stops.front()) break;
+    stops.push_back(QApplication::focusWidget());
+  }
+  return stops;
+}
+
+TEST(FileDialogs, OneEscapeCancelsThemWhereverTheFocusIs) {
+  pw::vcl::QtDialogs real;
+  struct Case {
+    const char* dialog;
+    std::function<bool()> run;
+  };
+  const Case dialogs[] = {{"open file",
+                           [&real] {
+                             AnsiString name = "before";
+                             return real.OpenFile("text files |*.*", name) || name != "before";
+                           }},
+                          {"folder chooser", [&real] {
+                             AnsiString chosen;
+                             return real.ChooseFolder(
+                                 QDir::tempPath().toStdString(), true,
+                                 [](const AnsiString&) { return true; }, chosen);
+                           }}};
+  for (const Case& c : dialogs) {
+    std::size_t stopCount = 0;
+    for (std::size_t stop = 0; stop == 0 || stop < stopCount; ++stop) {
+      bool taken = true;
+      const bool rescued = RunWithAct([&] { taken = c.run(); },
+                                      [&](QDialog&) {
+                                        if (stopCount == 0) stopCount = FocusStops().size();
+                                        for (std::size_t i = 0; i < stop; ++i)
+                                          pw::test::KeyStroke(Qt::Key_Tab);
+                                        pw::test::KeyStroke(Qt::Key_Escape);
+                                      });
+      EXPECT_FALSE(rescued) << c.dialog << " after " << stop << " tabs";
+      EXPECT_FALSE(taken) << c.dialog << " after " << stop << " tabs";
+    }
+    // The name box, its type list, the buttons, the folder list, the tool buttons, the views.
+    EXPECT_GT(stopCount, 7u) << c.dialog;
   }
 }
 

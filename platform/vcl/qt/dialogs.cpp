@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "cp932.h"
@@ -36,6 +37,14 @@ QString AnyCase(const QString& pattern) {
       out += c;
   }
   return out;
+}
+
+// One Escape cancels the dialog wherever the focus is, as on Windows; Qt's file dialog lets
+// some of its buttons keep the first one. A box being edited in its lists still takes
+// Escape as the end of the edit.
+void EscapeCancels(QDialog& dialog) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &dialog);
+  QObject::connect(escape, &QShortcut::activated, &dialog, &QDialog::reject);
 }
 
 // The folder chooser: asks before it takes a path, and stays open when the answer is no.
@@ -209,6 +218,7 @@ bool QtDialogs::OpenFile(const AnsiString& filter, AnsiString& fileName) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(filter));
+  EscapeCancels(dialog);
   if (!fileName.empty()) dialog.selectFile(ToQt(fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = FromQt(dialog.selectedFiles().first());
@@ -233,6 +243,7 @@ bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setDirectory(ToQt(start));
   dialog.KeepOkUsable();
+  EscapeCancels(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   chosen = FromQt(dialog.path);
   return true;
