@@ -2,10 +2,12 @@
 // folder chooser's questions and creation, and files dropped on a window.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -318,48 +320,115 @@ TEST_F(FolderChooserTest, APathThatCannotBeCreatedIsStillTaken) {
   EXPECT_EQ(directory, underFile);
 }
 
-TEST_F(FolderChooserTest, TheRealChoosersOkTakesATypedFolderThatDoesNotExistYet) {
+// The real chooser, with the question to create a folder answered Yes.
+class RealChooserSayingYes : public pw::vcl::QtDialogs {
+ public:
+  bool AskYesNo(const AnsiString& text) override {
+    asked.push_back(text);
+    return true;
+  }
   std::vector<std::string> asked;
+};
+
+// Tabs until the focus is on the widget; false when it never comes there.
+bool TabTo(QWidget* widget) {
+  for (int i = 0; i < 20 && QApplication::focusWidget() != widget; ++i)
+    pw::test::KeyStroke(Qt::Key_Tab);
+  return QApplication::focusWidget() == widget;
+}
+
+class RealFolderChooserTest : public FolderChooserTest {
+ protected:
+  RealFolderChooserTest() : scoped(real) {
+    QDir(root.path()).mkpath("a");
+    QDir(root.path()).mkpath("b");
+  }
+
+  // Runs the chooser as the programs do, with the user's act inside it.
+  bool ChooseWith(const std::function<void(QDialog&, QLineEdit&)>& act) {
+    bool confirmed = false;
+    rescued = RunWithAct([&] { confirmed = Choose(); },
+                         [&act](QDialog& chooser) {
+                           auto* line = chooser.findChild<QLineEdit*>("fileNameEdit");
+                           ASSERT_NE(line, nullptr);
+                           act(chooser, *line);
+                         });
+    return confirmed;
+  }
+
+  QString Path(const char* name) const { return QDir::toNativeSeparators(root.filePath(name)); }
+
+  RealChooserSayingYes real;
+  pw::vcl::ScopedDialogs scoped;
   bool rescued = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&rescued] {
-    if (QWidget* open = QApplication::activeModalWidget()) {
-      rescued = true;
-      open->close();
-    }
-  });
-  guard.start(3000);
-  QTimer::singleShot(0, [] {
-    QWidget* chooser = QApplication::activeModalWidget();
-    ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(pw::test::MakeActive(chooser));
-    auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(name, nullptr);
-    name->setFocus();
-    pw::test::Keys({"fresh"});
-    QAbstractButton* ok = nullptr;
-    auto* box = chooser->findChild<QDialogButtonBox*>();
-    for (QAbstractButton* button : box->buttons())
-      if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
-    ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(ok->isEnabled());
-    pw::test::MouseClick(ok, ok->rect().center());
-  });
-  pw::vcl::QtDialogs real;
-  AnsiString chosen;
-  const bool confirmed = real.ChooseFolder(
-      root.path().toStdString(), true,
-      [&asked](const AnsiString& path) {
-        asked.push_back(path);
-        return true;
-      },
-      chosen);
+};
+
+TEST_F(RealFolderChooserTest, ThePathLineShowsTheChosenFolderFromTheOpeningAndAsTheUserMoves) {
+  const QString rootPath = QDir::toNativeSeparators(root.path());
+  EXPECT_TRUE(ChooseWith([&](QDialog& chooser, QLineEdit& line) {
+    EXPECT_EQ(line.text(), rootPath);
+    auto shows = [&line](const QString& path) {
+      return pw::test::RunUntil([&] { return line.text() == path; }, 1000);
+    };
+    auto* list = chooser.findChild<QAbstractItemView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    auto listed = [list] {
+      return pw::test::RunUntil([list] { return list->model()->rowCount(list->rootIndex()) == 2; });
+    };
+    ASSERT_TRUE(listed());
+    // The keyboard: down the list to a, to b, into b.
+    ASSERT_TRUE(TabTo(list));
+    pw::test::KeyStroke(Qt::Key_Down);
+    pw::test::KeyStroke(Qt::Key_Home);
+    EXPECT_TRUE(shows(Path("a"))) << line.text().toStdString();
+    pw::test::KeyStroke(Qt::Key_Down);
+    EXPECT_TRUE(shows(Path("b"))) << line.text().toStdString();
+    pw::test::KeyStroke(Qt::Key_Return);
+    EXPECT_TRUE(shows(Path("b"))) << line.text().toStdString();
+    EXPECT_EQ(static_cast<QFileDialog&>(chooser).directory().absolutePath(), root.filePath("b"));
+    // The mouse: back up to the root, then a click on a.
+    auto* up = chooser.findChild<QAbstractButton*>("toParentButton");
+    ASSERT_NE(up, nullptr);
+    pw::test::MouseClick(up, up->rect().center());
+    EXPECT_TRUE(shows(rootPath)) << line.text().toStdString();
+    ASSERT_TRUE(listed());
+    const QModelIndex a = list->model()->index(0, 0, list->rootIndex());
+    pw::test::MouseClick(list->viewport(), list->visualRect(a).center());
+    EXPECT_TRUE(shows(Path("a"))) << line.text().toStdString();
+    // Typing replaces the line, and OK takes what was typed.
+    ASSERT_TRUE(TabTo(&line));
+    pw::test::Keys({"fresh", "<enter>"});
+  }));
   EXPECT_FALSE(rescued);
-  EXPECT_TRUE(confirmed);
-  const std::string fresh = root.filePath("fresh").toStdString();
-  EXPECT_EQ(chosen, fresh);
-  EXPECT_EQ(asked, std::vector<std::string>{fresh});
+  EXPECT_EQ(directory, root.filePath("fresh").toStdString());
+  EXPECT_TRUE(QFileInfo(root.filePath("fresh")).isDir());
+  EXPECT_EQ(real.asked.size(), 1u);
+}
+
+TEST_F(RealFolderChooserTest, OkOnTheOpeningPathTakesTheCurrentFolderWithoutAsking) {
+  EXPECT_TRUE(ChooseWith([](QDialog&, QLineEdit&) { pw::test::KeyStroke(Qt::Key_Return); }));
+  EXPECT_FALSE(rescued);
+  EXPECT_EQ(directory, root.path().toStdString());
+  EXPECT_TRUE(real.asked.empty());
+}
+
+TEST_F(RealFolderChooserTest, AnEmptiedLineIsAFolderWithoutANameThatCannotBeCreated) {
+  directory = "";
+  EXPECT_THROW(ChooseWith([](QDialog& chooser, QLineEdit& line) {
+                 ASSERT_TRUE(TabTo(&line));
+                 pw::test::Keys({"<bs>"});
+                 QAbstractButton* ok = nullptr;
+                 auto* box = chooser.findChild<QDialogButtonBox*>();
+                 for (QAbstractButton* button : box->buttons())
+                   if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
+                 ASSERT_NE(ok, nullptr);
+                 EXPECT_TRUE(ok->isEnabled());
+                 pw::test::MouseClick(ok, ok->rect().center());
+               }),
+               EInOutError);
+  EXPECT_FALSE(rescued);
+  EXPECT_EQ(real.asked, std::vector<std::string>{"The folder \"\" does not exist. Create it?"});
+  EXPECT_EQ(directory, "");
 }
 
 // A window that notes the drops its message dispatch receives.

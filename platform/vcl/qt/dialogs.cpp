@@ -1,11 +1,14 @@
 #include "vcl/qt/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -48,8 +51,10 @@ void EscapeCancels(QDialog& dialog) {
 }
 
 // The folder chooser: asks before it takes a path, and stays open when the answer is no.
-// Where a missing folder may be typed, its OK button stays usable for it as Enter does;
-// Qt's dialog would grey it while the typed folder does not exist.
+// Where a missing folder may be typed, its edit line holds the chosen folder's whole path,
+// from the opening (the folder it opens at) and as the user moves in the lists; what is
+// typed there is what OK takes, so an emptied line is an empty path. Its OK button stays
+// usable for a missing folder as Enter does; Qt's dialog would grey it.
 class FolderDialog : public QFileDialog {
  public:
   FolderDialog(QWidget* parent, bool allowCreate,
@@ -58,8 +63,8 @@ class FolderDialog : public QFileDialog {
 
   QString path;
 
-  // Once the dialog has its buttons (after its options are set).
-  void KeepOkUsable() {
+  // Once the dialog has its buttons and its folder (after its options are set).
+  void ShowPathLine() {
     if (!allowCreate_) return;
     if (auto* box = findChild<QDialogButtonBox*>())
       for (QAbstractButton* button : box->buttons())
@@ -68,6 +73,21 @@ class FolderDialog : public QFileDialog {
           ok_->installEventFilter(this);
           ok_->setEnabled(true);
         }
+    auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* view = findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    if (!line || !view) return;
+    line_ = line;
+    view_ = view;
+    // Queued, after the dialog's own writing: it puts a selected folder's bare name into the
+    // line, or clears it, after these signals.
+    auto later = [this] {
+      QMetaObject::invokeMethod(this, &FolderDialog::ShowChosen, Qt::QueuedConnection);
+    };
+    connect(this, &QFileDialog::currentChanged, this, later);
+    connect(this, &QFileDialog::directoryEntered, this, later);
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, later);
+    connect(line_, &QLineEdit::textChanged, this, later);
+    ShowChosen();
   }
 
  protected:
@@ -78,18 +98,43 @@ class FolderDialog : public QFileDialog {
   }
 
   void accept() override {
-    const QStringList files = selectedFiles();
-    if (files.isEmpty()) return;
-    if (!allowCreate_ && !QFileInfo(files.first()).isDir()) return;
-    if (!accept_(FromQt(files.first()))) return;
-    path = files.first();
+    const QString chosen = Chosen();
+    if (!line_ && chosen.isEmpty()) return;
+    if (!allowCreate_ && !QFileInfo(chosen).isDir()) return;
+    if (!accept_(FromQt(chosen))) return;
+    path = chosen;
     QDialog::accept();
   }
 
  private:
+  // The folder selected in the list, or when none the folder shown, unless the user is
+  // typing.
+  void ShowChosen() {
+    if (line_->hasFocus()) return;
+    QString folder = directory().absolutePath();
+    const QModelIndexList rows = view_->selectionModel()->selectedRows();
+    if (rows.size() == 1) folder = rows.first().data(QFileSystemModel::FilePathRole).toString();
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (line_->text() == shown) return;
+    line_->setText(shown);
+    line_->selectAll();
+  }
+
+  QString Chosen() const {
+    if (!line_) {
+      const QStringList files = selectedFiles();
+      return files.isEmpty() ? QString() : files.first();
+    }
+    const QString typed = line_->text();
+    if (typed.isEmpty()) return {};
+    return QDir::cleanPath(directory().absoluteFilePath(QDir::fromNativeSeparators(typed)));
+  }
+
   bool allowCreate_;
   std::function<bool(const AnsiString&)> accept_;
   QPointer<QAbstractButton> ok_;
+  QPointer<QLineEdit> line_;
+  QPointer<QAbstractItemView> view_;
 };
 
 // Qt's font dialog laid into another dialog as its font lists. Left to itself it would close
@@ -242,7 +287,7 @@ bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setDirectory(ToQt(start));
-  dialog.KeepOkUsable();
+  dialog.ShowPathLine();
   EscapeCancels(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   chosen = FromQt(dialog.path);
