@@ -254,6 +254,45 @@ TEST(FileDialogs, OneEscapeCancelsThemWhereverTheFocusIs) {
   }
 }
 
+TEST(FontDialog, TabReachesTheSizeBoxWhereAnyWholeSizeIsTypedAndEnterTakesIt) {
+  for (const int size : {15, 300}) {
+    QWidget* box = nullptr;
+    const FontDialogRun run = RunFontDialog([&](QDialog& d) {
+      box = SizeEdit(d);
+      ASSERT_EQ(QApplication::focusWidget(), FamilyList(d));
+      pw::test::Keys({"<tab>", "<tab>"});  // past the style list
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      pw::test::Keys({QString::number(size).toStdString(), "<enter>"});
+    });
+    EXPECT_FALSE(run.rescued) << size;
+    EXPECT_TRUE(run.confirmed) << size;
+    EXPECT_EQ(run.font.Size(), size);
+  }
+}
+
+QString LineText(QWidget* edit) { return static_cast<QLineEdit*>(edit)->text(); }
+
+TEST(FontDialog, AClickInTheSizeListPutsTheFocusInTheSizeBox) {
+  const FontDialogRun run = RunFontDialog([](QDialog& d) {
+    QWidget* box = SizeEdit(d);
+    QListView* sizes = nullptr;
+    for (auto* list : d.findChildren<QListView*>())
+      if (list->model()->index(0, 0).data().toString() == "6") sizes = list;
+    ASSERT_NE(sizes, nullptr);
+    const QModelIndex twelve =
+        sizes->model()->match(sizes->model()->index(0, 0), Qt::DisplayRole, "12").value(0);
+    ASSERT_TRUE(twelve.isValid());
+    // A click from the window system gives the clicked list the focus; a sent event does not.
+    sizes->setFocus(Qt::MouseFocusReason);
+    pw::test::MouseClick(sizes->viewport(), sizes->visualRect(twelve).center());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(LineText(box), "12");
+    pw::test::Keys({"<all>", "7", "<enter>"});
+  });
+  EXPECT_FALSE(run.rescued);
+  EXPECT_EQ(run.font.Size(), 7);
+}
+
 TEST(FontDialog, ExecuteChangesTheDialogsOwnFont) {
   ScriptedDialogs dialogs;
   TFontDialog dialog(nullptr);

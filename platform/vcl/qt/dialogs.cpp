@@ -7,8 +7,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -142,9 +144,31 @@ class FolderDialog : public QFileDialog {
 // every ending goes to the dialog around it, and Enter anywhere in the lists confirms it.
 class EmbeddedFontDialog : public QFontDialog {
  public:
-  EmbeddedFontDialog(const QFont& font, QDialog* outer) : QFontDialog(font, outer), outer_(outer) {}
+  EmbeddedFontDialog(const QFont& font, QDialog* outer) : QFontDialog(font, outer), outer_(outer) {
+    TypeableSize();
+  }
 
   void done(int result) override { outer_->done(result); }
+
+ private:
+  // The size is a box the keyboard reaches, as on Windows, in the place of its list: Tab
+  // lands in the box, where any whole size may be typed, and a click into the list below it
+  // puts the focus there too. Qt would stop on the list, whose typed digits only search it.
+  void TypeableSize() {
+    QLineEdit* box = nullptr;
+    for (auto* edit : findChildren<QLineEdit*>())
+      if (qobject_cast<const QIntValidator*>(edit->validator())) box = edit;
+    QListView* list = nullptr;
+    for (auto* view : findChildren<QListView*>()) {
+      bool number = false;
+      view->model()->index(0, 0).data().toString().toInt(&number);
+      if (number) list = view;
+    }
+    if (!box || !list) return;
+    box->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(list, box);
+    list->setFocusProxy(box);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
