@@ -242,11 +242,12 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
 
 QImage DecodeJpegFile(const std::string& path) {
   const int descriptor = OpenRegularFile(path);
-  if (descriptor < 0) throw JpegError("Cannot open " + path + ": " + std::strerror(errno));
+  if (descriptor < 0) throw JpegOpenError(OpenFailureText(errno));
   std::FILE* file = ::fdopen(descriptor, "rb");
   if (!file) {
+    const int error = errno;
     ::close(descriptor);
-    throw JpegError("Cannot open " + path);
+    throw JpegOpenError(std::strerror(error));
   }
   // The file is read as it is decoded, so no more of it is held than libjpeg's buffer.
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);

@@ -16,6 +16,12 @@ class JpegError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file that cannot be opened for decoding; what() says why, without the file's name.
+class JpegOpenError : public JpegError {
+ public:
+  using JpegError::JpegError;
+};
+
 // Encoder parameters beyond libjpeg's defaults.
 struct JpegSettings {
   int quality = 75;      // handed to jpeg_set_quality with force-baseline; libjpeg clamps to 1..100
@@ -32,7 +38,8 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& s
 // on each side. Data that stops early, too many scans, or a file that would need more than
 // about 512 MB of decoder memory is refused with a JpegError.
 QImage DecodeJpeg(const unsigned char* data, std::size_t size);
-// The same for a file, read as it is decoded; a folder, a device or a pipe is refused.
+// The same for a file, read as it is decoded; a folder, a device or a pipe is refused with a
+// JpegOpenError.
 QImage DecodeJpegFile(const std::string& path);
 
 }  // namespace pw

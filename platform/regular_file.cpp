@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace pw {
 
@@ -22,6 +23,11 @@ int OpenRegularFile(const std::string& path) {
   // Reads of a regular file never block; clearing the flag keeps the stream's reads plain.
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   return descriptor;
+}
+
+std::string OpenFailureText(int error) {
+  if (error == EINVAL) return "It is not a regular file";
+  return std::strerror(error);
 }
 
 bool OpenRegularFile(const QString& path, QFile& file) {

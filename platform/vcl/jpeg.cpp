@@ -31,6 +31,8 @@ void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
 void TJPEGImage::LoadFromFile(const AnsiString& fileName) {
   try {
     pixels_->image = pw::DecodeJpegFile(SystemFileName(fileName));
+  } catch (const pw::JpegOpenError& e) {
+    throw EInvalidGraphic(Format("Cannot open file \"%s\". %s", fileName.c_str(), e.what()));
   } catch (const pw::JpegError& e) {
     throw EInvalidGraphic(Format("%s: %s", fileName.c_str(), e.what()));
   }

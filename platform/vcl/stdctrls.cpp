@@ -23,33 +23,32 @@ namespace {
 QString ToWidget(const AnsiString& text) { return pw::cp932::ToUnicode(text); }
 AnsiString FromWidget(const QString& text) { return pw::cp932::FromUnicode(text); }
 
-std::string SystemErrorText() { return std::strerror(errno); }
-
 // The whole file, read while holding a shared lock, so that a writer holding the lock
 // keeps us out. Only a regular file is read: a pipe, a device or a socket could block the
 // open or never end.
 std::string ReadWholeFile(const AnsiString& fileName) {
   const std::string path = SystemFileName(fileName);
-  auto fail = [&](const char* what) {
-    return EFOpenError(
-        Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), SystemErrorText().c_str()));
+  auto fail = [&](const char* what, const std::string& why) {
+    return EFOpenError(Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), why.c_str()));
   };
   const int fd = pw::OpenRegularFile(path);
-  if (fd < 0) throw fail("open");
+  if (fd < 0) throw fail("open", pw::OpenFailureText(errno));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0) throw fail("open");
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) throw fail("open");
+  if (::fstat(fd, &info) != 0) throw fail("open", std::strerror(errno));
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+    throw fail("open", errno == EWOULDBLOCK ? "It is being written by another program"
+                                            : std::strerror(errno));
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw fail("read");
+    if (n < 0) throw fail("read", std::strerror(errno));
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }

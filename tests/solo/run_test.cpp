@@ -259,6 +259,48 @@ TEST_F(SoloRun, TextFileThatCannotBeReadOrIsNoRegularFileIsReportedNamingItAndNo
   EXPECT_TRUE(PageFiles().isEmpty());
 }
 
+// What the user reads when the text file or the background cannot be read: the file named
+// once, and what is wrong with it in words.
+TEST_F(SoloRun, MessagesNameTheFileOnceAndSayWhatIsWrong) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir.path().toStdString();
+  const std::string missing = Path("x/nope.jpg");
+  const std::string notJpeg = WriteFile("not.jpg", "plain text");
+  const std::string stopped = "\nThe conversion has stopped.";
+  const struct {
+    TEdit* box;
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {window->Edit1, missing, "Cannot open file \"" + missing + "\". No such file or directory"},
+      {window->Edit1, folder, "Cannot open file \"" + folder + "\". Is a directory"},
+      {window->Edit1, fifo, "Cannot open file \"" + fifo + "\". It is not a regular file"},
+      {window->Edit1, "/dev/null", "Cannot open file \"/dev/null\". It is not a regular file"},
+      {window->Edit2, missing,
+       "Cannot open file \"" + missing + "\". No such file or directory" + stopped},
+      {window->Edit2, folder, "Cannot open file \"" + folder + "\". Is a directory" + stopped},
+      {window->Edit2, fifo,
+       "Cannot open file \"" + fifo + "\". It is not a regular file" + stopped},
+      {window->Edit2, "/dev/zero",
+       "Cannot open file \"/dev/zero\". It is not a regular file" + stopped},
+      {window->Edit2, notJpeg,
+       notJpeg + ": JPEG error: Not a JPEG file: starts with 0x70 0x6c" + stopped},
+  };
+  for (const auto& c : cases) {
+    window->Edit1->SetText(WriteFile("text.txt", Lines(40)));
+    window->Edit2->SetText("");
+    c.box->SetText(c.path);
+    const std::size_t before = dialogs.shown.size();
+    UserClick(window->Button1);
+    RunUntil([&] { return dialogs.shown.size() > before; }, 2000);
+    ASSERT_EQ(dialogs.shown.size(), before + 1) << c.path;
+    const std::string kind = c.box == window->Edit1 ? "error " : "message ";
+    EXPECT_EQ(dialogs.shown.back(), kind + c.message);
+    EXPECT_FALSE(Running());
+  }
+}
+
 TEST_F(SoloRun, BackgroundIsReadForEveryPageCutOrLeftWhite) {
   WriteJpeg(Elsewhere("big.jpg"), 600, 400, Qt::blue);
   WriteJpeg(Elsewhere("small.jpg"), 100, 50, Qt::blue);

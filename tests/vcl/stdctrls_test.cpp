@@ -180,7 +180,14 @@ TEST_F(MemoTest, AFileLockedForWritingElsewhereIsNotRead) {
   const int fd = ::open(dir.filePath("text.txt").toLocal8Bit().constData(), O_RDWR);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-  EXPECT_THROW(memo->Lines.LoadFromFile(dir.filePath("text.txt").toStdString()), EFOpenError);
+  const std::string path = dir.filePath("text.txt").toStdString();
+  try {
+    memo->Lines.LoadFromFile(path);
+    ADD_FAILURE() << "loaded";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot open file \"" + path + "\". It is being written by another program");
+  }
   ::close(fd);
   EXPECT_EQ(Load("second"), "second");
 }
