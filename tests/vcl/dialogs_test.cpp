@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -468,6 +469,45 @@ TEST_F(RealFolderChooserTest, AnEmptiedLineIsAFolderWithoutANameThatCannotBeCrea
   EXPECT_FALSE(rescued);
   EXPECT_EQ(real.asked, std::vector<std::string>{"The folder \"\" does not exist. Create it?"});
   EXPECT_EQ(directory, "");
+}
+
+TEST(MessageBox, ALongPathWrapsInsideTheBoxAndTheTextStaysAsItIs) {
+  const std::string longPath = "/tmp/" + std::string(300, 'n') + "/book001.jpg";
+  struct Case {
+    std::string text;
+    int lines;  // at least
+  };
+  const Case cases[] = {
+      {"TextFile read Error.", 1},
+      {"Cannot create file \"" + longPath + "\". No such file or directory", 4},
+      {"<b>not bold</b>\n\nThe conversion has stopped.", 3},
+  };
+  pw::vcl::QtDialogs real;
+  for (const Case& c : cases)
+    for (const bool error : {false, true}) {
+      QString shown;
+      const bool rescued =
+          RunWithAct([&] { error ? real.ShowError(c.text) : real.ShowMessage(c.text); },
+                     [&](QDialog& box) {
+                       auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+                       ASSERT_NE(label, nullptr);
+                       shown = label->text();
+                       EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                       // Every line is drawn whole inside the label, the label inside the box.
+                       const QFontMetrics metrics(label->font());
+                       for (const QString& line : shown.split('\n'))
+                         EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                             << line.toStdString();
+                       EXPECT_TRUE(box.rect().contains(label->geometry()));
+                       EXPECT_LT(box.width(), 700);
+                       pw::test::KeyStroke(Qt::Key_Return);
+                     });
+      EXPECT_FALSE(rescued) << c.text;
+      EXPECT_GE(shown.count('\n') + 1, c.lines) << c.text;
+      // Only line breaks, and the blanks they stand for, differ.
+      auto bare = [](QString t) { return t.remove('\n').remove(' ').toStdString(); };
+      EXPECT_EQ(bare(shown), bare(QString::fromStdString(c.text)));
+    }
 }
 
 // A window that notes the drops its message dispatch receives.

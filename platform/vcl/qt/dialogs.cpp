@@ -9,12 +9,14 @@
 #include <QFontDialog>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "cp932.h"
@@ -233,6 +235,43 @@ class FontEffectsDialog : public QDialog {
   bool colorChanged_ = false;
 };
 
+// The widest line of a message box's text, in pixels.
+constexpr int kMessageLineWidth = 400;
+
+// A message's lines broken to fit the box: at blanks where they can be, and anywhere in a
+// run too long for one line, such as a long path, which the box would otherwise cut.
+QString FitToMessageBox(const QString& text, const QFont& font) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const qsizetype before = lines.size();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(kMessageLineWidth);
+      QString part = paragraph.mid(line.textStart(), line.textLength());
+      // The blank a line was broken at stays out of it.
+      if (line.textStart() + line.textLength() < paragraph.size())
+        while (part.endsWith(QLatin1Char(' '))) part.chop(1);
+      lines += part;
+    }
+    layout.endLayout();
+    if (lines.size() == before) lines += QString();
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// A message box with the text as it stands (never read as markup) and an OK button.
+void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
+  QMessageBox box(icon, ToQt(Application->Title()), QString(), QMessageBox::Ok, pw::DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  box.setText(FitToMessageBox(ToQt(text), label ? label->font() : box.font()));
+  box.exec();
+}
+
 TColor FromQColor(const QColor& color) {
   return static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
 }
@@ -323,17 +362,9 @@ bool QtDialogs::AskYesNo(const AnsiString& text) {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void QtDialogs::ShowMessage(const AnsiString& text) {
-  QMessageBox box(QMessageBox::NoIcon, ToQt(Application->Title()), ToQt(text), QMessageBox::Ok,
-                  pw::DialogParent());
-  box.exec();
-}
+void QtDialogs::ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
-void QtDialogs::ShowError(const AnsiString& text) {
-  QMessageBox box(QMessageBox::Critical, ToQt(Application->Title()), ToQt(text), QMessageBox::Ok,
-                  pw::DialogParent());
-  box.exec();
-}
+void QtDialogs::ShowError(const AnsiString& text) { ShowBox(QMessageBox::Critical, text); }
 
 TModalResult QtDialogs::ShowModal(TForm& form) { return form.RunModal(); }
 
