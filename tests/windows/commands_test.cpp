@@ -300,6 +300,22 @@ TEST_F(EditorCommands, EveryCommandIsReachedFromTheKeyboardThroughTheMenuBar) {
   EXPECT_EQ(dialogs.shown, std::vector<std::string>{kTextFilter});
 }
 
+TEST_F(EditorCommands, AltChordsTypeNothingIntoTheEditorOrTheFolderField) {
+  ASSERT_TRUE(MakeActive(QtWidget(*window)));
+  for (QWidget* box : {QtWidget(*window->Notebook), static_cast<QWidget*>(field)}) {
+    box->setFocus();
+    KeyStroke(Qt::Key_End, Qt::ControlModifier);
+    for (const char letter : {'F', 'E', 'H'}) {
+      KeyDown(Qt::Key_Alt, Qt::AltModifier);
+      KeyStroke(letter, Qt::AltModifier, QString(QChar(letter).toLower()));
+      KeyUp(Qt::Key_Alt);
+    }
+  }
+  EXPECT_EQ(window->Notebook->Text(), "one two");
+  EXPECT_EQ(window->EditOutputDir->Text(), "folder");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(EditorCommands, AllClearEmptiesTheEditorAndPreviews) {
   EXPECT_TRUE(Previews([&] { EXPECT_TRUE(UserChoose(window->AllClear1)); }));
   EXPECT_EQ(window->Notebook->Text(), "");
