@@ -471,7 +471,7 @@ TEST_F(RealFolderChooserTest, AnEmptiedLineIsAFolderWithoutANameThatCannotBeCrea
   EXPECT_EQ(directory, "");
 }
 
-TEST(MessageBox, ALongPathWrapsInsideTheBoxAndTheTextStaysAsItIs) {
+TEST(MessageBoxes, ALongPathWrapsInsideTheBoxAndTheTextStaysAsItIs) {
   const std::string longPath = "/tmp/" + std::string(300, 'n') + "/book001.jpg";
   struct Case {
     std::string text;
@@ -483,11 +483,16 @@ TEST(MessageBox, ALongPathWrapsInsideTheBoxAndTheTextStaysAsItIs) {
       {"<b>not bold</b>\n\nThe conversion has stopped.", 3},
   };
   pw::vcl::QtDialogs real;
+  // A message, the standard error box, and the folder chooser's question.
+  const std::function<void(const std::string&)> shows[] = {
+      [&real](const std::string& text) { real.ShowMessage(text); },
+      [&real](const std::string& text) { real.ShowError(text); },
+      [&real](const std::string& text) { real.AskYesNo(text); }};
   for (const Case& c : cases)
-    for (const bool error : {false, true}) {
+    for (const auto& show : shows) {
       QString shown;
       const bool rescued =
-          RunWithAct([&] { error ? real.ShowError(c.text) : real.ShowMessage(c.text); },
+          RunWithAct([&] { show(c.text); },
                      [&](QDialog& box) {
                        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
                        ASSERT_NE(label, nullptr);

@@ -46,9 +46,9 @@ QString AnyCase(const QString& pattern) {
   return out;
 }
 
-// One Escape cancels the dialog wherever the focus is, as on Windows; Qt's file dialog lets
-// some of its buttons keep the first one. A box being edited in its lists still takes
-// Escape as the end of the edit.
+// One Escape cancels the dialog wherever the focus is, as on Windows; in Qt's file dialog
+// the first one is lost while some of its tool buttons have the focus. A name being edited
+// in its lists still takes Escape as the end of the edit.
 void EscapeCancels(QDialog& dialog) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &dialog);
   QObject::connect(escape, &QShortcut::activated, &dialog, &QDialog::reject);
@@ -263,13 +263,15 @@ QString FitToMessageBox(const QString& text, const QFont& font) {
   return lines.join(QLatin1Char('\n'));
 }
 
-// A message box with the text as it stands (never read as markup) and an OK button.
-void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
-  QMessageBox box(icon, ToQt(Application->Title()), QString(), QMessageBox::Ok, pw::DialogParent());
+// A message box with the text as it stands (never read as markup) and the buttons; the
+// button pressed.
+QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const AnsiString& text,
+                                   QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, ToQt(Application->Title()), QString(), buttons, pw::DialogParent());
   box.setTextFormat(Qt::PlainText);
   const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   box.setText(FitToMessageBox(ToQt(text), label ? label->font() : box.font()));
-  box.exec();
+  return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 TColor FromQColor(const QColor& color) {
@@ -358,13 +360,17 @@ bool QtDialogs::ChooseFolder(const AnsiString& start, bool allowCreate,
 }
 
 bool QtDialogs::AskYesNo(const AnsiString& text) {
-  return QMessageBox::question(pw::DialogParent(), ToQt(Application->Title()), ToQt(text),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return RunBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
-void QtDialogs::ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
+void QtDialogs::ShowMessage(const AnsiString& text) {
+  RunBox(QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
 
-void QtDialogs::ShowError(const AnsiString& text) { ShowBox(QMessageBox::Critical, text); }
+void QtDialogs::ShowError(const AnsiString& text) {
+  RunBox(QMessageBox::Critical, text, QMessageBox::Ok);
+}
 
 TModalResult QtDialogs::ShowModal(TForm& form) { return form.RunModal(); }
 
