@@ -1,5 +1,6 @@
-// The dialogs behind the seam: file filters, the font taken from the font dialog, the
-// folder chooser's questions and creation, and files dropped on a window.
+// The dialogs behind the seam: file filters, Escape in the file dialogs, the font dialog's
+// keys and the font taken from it, the folder chooser's path line, questions and creation,
+// the message boxes' text, and files dropped on a window.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
