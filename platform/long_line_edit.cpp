@@ -1,0 +1,135 @@
+#include "long_line_edit.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
+namespace pw {
+namespace {
+
+// Where the piece that starts at start ends in a line that ends at end: after the last space
+// of its second half, else at kPieceLength characters, moved back so that a surrogate pair
+// or a character and its marks stay together.
+qsizetype PieceEnd(const QString& text, qsizetype start, qsizetype end) {
+  const qsizetype limit = start + LongLineEdit::kPieceLength;
+  if (end <= limit) return end;
+  for (qsizetype i = limit; i > start + LongLineEdit::kPieceLength / 2; --i)
+    if (text[i - 1].isSpace()) return i;
+  qsizetype cut = limit;
+  while (cut > start + 1 && (text[cut - 1].isHighSurrogate() || text[cut].isMark())) --cut;
+  return cut;
+}
+
+bool IsLineEnd(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
+bool HasLongLine(const QString& text) {
+  qsizetype length = 0;
+  for (const QChar c : text) {
+    length = IsLineEnd(c) ? 0 : length + 1;
+    if (length > LongLineEdit::kPieceLength) return true;
+  }
+  return false;
+}
+
+// The text as the document holds it, one character for each line break, with a line break
+// inserted at each joint; the joints' positions, counted from offset, are added to joints. A
+// text without a long line comes back as it is.
+QString Pieces(QString text, int offset, std::vector<int>& joints) {
+  if (!HasLongLine(text)) return text;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QString cut;
+  cut.reserve(text.size() + text.size() / LongLineEdit::kPieceLength + 1);
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype lineEnd = start;
+    while (lineEnd < text.size() && !IsLineEnd(text[lineEnd])) ++lineEnd;
+    for (;;) {
+      const qsizetype end = PieceEnd(text, start, lineEnd);
+      cut.append(QStringView(text).sliced(start, end - start));
+      start = end;
+      if (end == lineEnd) break;
+      joints.push_back(offset + static_cast<int>(cut.size()));
+      cut.append(u'\n');
+    }
+    if (lineEnd < text.size()) cut.append(text[start++]);
+  }
+  return cut;
+}
+
+}  // namespace
+
+LongLineEdit::LongLineEdit() {
+  connect(document(), &QTextDocument::contentsChange, this, &LongLineEdit::Follow);
+}
+
+void LongLineEdit::SetText(const QString& text) {
+  std::vector<int> joints;
+  setPlainText(Pieces(text, 0, joints));
+  joints_ = std::move(joints);
+}
+
+QString LongLineEdit::Text() const { return WithoutJoints(toPlainText(), 0); }
+
+QString LongLineEdit::WithoutJoints(QString text, int from) const {
+  auto joint = std::lower_bound(joints_.begin(), joints_.end(), from);
+  if (joint == joints_.end() || *joint - from >= text.size()) return text;
+  qsizetype kept = *joint - from;
+  for (qsizetype i = kept; i < text.size(); ++i) {
+    if (joint != joints_.end() && *joint - from == i) {
+      ++joint;
+      continue;
+    }
+    text[kept++] = text[i];
+  }
+  text.truncate(kept);
+  return text;
+}
+
+// Joints inside a removed range go with it; those after it move. A change that removes as
+// many characters as it adds may be a change of format only: a joint it covers stays when
+// a block separator is still there.
+void LongLineEdit::Follow(int from, int removed, int added) {
+  const auto first = std::lower_bound(joints_.begin(), joints_.end(), from);
+  const auto last = std::lower_bound(first, joints_.end(), from + removed);
+  if (removed == added) {
+    joints_.erase(std::remove_if(first, last,
+                                 [this](int joint) {
+                                   return document()->characterAt(joint) !=
+                                          QChar::ParagraphSeparator;
+                                 }),
+                  last);
+    return;
+  }
+  for (auto moved = joints_.erase(first, last); moved != joints_.end(); ++moved)
+    *moved += added - removed;
+}
+
+QMimeData* LongLineEdit::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  auto* data = new QMimeData;
+  data->setText(WithoutJoints(cursor.selection().toPlainText(), cursor.selectionStart()));
+  return data;
+}
+
+// Pasted or dropped text gets its long lines cut as a loaded text does, in one step to undo.
+void LongLineEdit::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText() || !HasLongLine(source->text())) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  QTextCursor cursor = textCursor();
+  std::vector<int> joints;
+  const QString text = Pieces(source->text(), cursor.selectionStart(), joints);
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  cursor.insertText(text);
+  cursor.endEditBlock();  // the document's change reaches Follow here
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  joints_.insert(std::lower_bound(joints_.begin(), joints_.end(), joints.front()), joints.begin(),
+                 joints.end());
+}
+
+}  // namespace pw
