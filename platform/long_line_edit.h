@@ -16,7 +16,7 @@ namespace pw {
 
 class LongLineEdit : public QPlainTextEdit {
  public:
-  static constexpr qsizetype kPieceLength = 8192;
+  static constexpr qsizetype kPieceLength = 2048;
 
   LongLineEdit();
 

@@ -1,6 +1,7 @@
 #include "cocoa/text_view.h"
 
 #include <QPalette>
+
 #include "cocoa/qt/qt_access.h"
 #include "long_line_edit.h"
 
