@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTextBlock>
-#include <QTextLayout>
 
 #include "user_input.h"
+#include "visual_lines.h"
 
 namespace pw::test {
 namespace {
@@ -21,27 +21,6 @@ QString Repeated(const QString& unit, qsizetype length) {
   QString text;
   while (text.size() < length) text += unit;
   return text.left(length);
-}
-
-// One visual line of the editor: its text and how it fills the line's width.
-struct VisualLine {
-  QString text;
-  qreal width, lineWidth;
-  bool lastOfBlock;
-};
-
-std::vector<VisualLine> VisualLines(const LongLineEdit& edit) {
-  std::vector<VisualLine> lines;
-  for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-    edit.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
-    const QTextLayout* layout = block.layout();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      lines.push_back({block.text().mid(line.textStart(), line.textLength()),
-                       line.naturalTextWidth(), line.width(), i + 1 == layout->lineCount()});
-    }
-  }
-  return lines;
 }
 
 class LongLineEditTest : public testing::Test {
@@ -81,24 +60,10 @@ TEST_F(LongLineEditTest, ReadsBackEveryShapeOfTextAsGiven) {
 }
 
 TEST_F(LongLineEditTest, AnUnbrokenLineBreaksAtTheEdge) {
-  const QString text = Repeated("abcdefghij", 3 * kPiece + 5);
-  edit.SetText(text);
-  const std::vector<VisualLine> lines = VisualLines(edit);
-  ASSERT_GT(lines.size(), 4u * 3);
-  const qsizetype full = lines.front().text.size();
-  const qreal advance = QFontMetricsF(edit.font()).horizontalAdvance(u'a');
-  int pieces = 0;
-  for (const VisualLine& line : lines) {
-    EXPECT_LE(line.width, line.lineWidth);
-    if (line.lastOfBlock) {
-      ++pieces;
-      EXPECT_LE(line.text.size(), full);
-    } else {
-      EXPECT_EQ(line.text.size(), full);
-      EXPECT_GT(line.width + advance, line.lineWidth);  // no room for one more
-    }
-  }
-  EXPECT_EQ(pieces, 4);
+  edit.SetText(Repeated("abcdefghij", 3 * kPiece + 5));
+  EXPECT_TRUE(LinesFullToTheEdge(edit));
+  EXPECT_EQ(edit.document()->blockCount(), 4);
+  EXPECT_GT(VisualLines(edit).size(), 4u * 3);
 }
 
 TEST_F(LongLineEditTest, ALineOfWordsBreaksAtSpaces) {
