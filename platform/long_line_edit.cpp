@@ -1,5 +1,6 @@
 #include "long_line_edit.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,15 +76,16 @@ QString LongLineEdit::Text() const { return WithoutJoints(toPlainText(), 0); }
 QString LongLineEdit::WithoutJoints(QString text, int from) const {
   auto joint = std::lower_bound(joints_.begin(), joints_.end(), from);
   if (joint == joints_.end() || *joint - from >= text.size()) return text;
-  qsizetype kept = *joint - from;
-  for (qsizetype i = kept; i < text.size(); ++i) {
-    if (joint != joints_.end() && *joint - from == i) {
-      ++joint;
-      continue;
-    }
-    text[kept++] = text[i];
+  QChar* data = text.data();
+  qsizetype read = 0, write = 0;
+  for (; joint != joints_.end() && *joint - from < text.size(); ++joint) {
+    const qsizetype at = *joint - from;
+    std::copy(data + read, data + at, data + write);
+    write += at - read;
+    read = at + 1;
   }
-  text.truncate(kept);
+  std::copy(data + read, data + text.size(), data + write);
+  text.truncate(write + text.size() - read);
   return text;
 }
 
@@ -104,6 +106,21 @@ void LongLineEdit::Follow(int from, int removed, int added) {
   }
   for (auto moved = joints_.erase(first, last); moved != joints_.end(); ++moved)
     *moved += added - removed;
+}
+
+bool LongLineEdit::IsJoint(int position) const {
+  return std::binary_search(joints_.begin(), joints_.end(), position);
+}
+
+void LongLineEdit::keyPressEvent(QKeyEvent* event) {
+  QTextCursor cursor = textCursor();
+  const int at = cursor.position();
+  if (!cursor.hasSelection() && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Backspace && IsJoint(at - 1)) cursor.setPosition(at - 1);
+    if (event->key() == Qt::Key_Delete && IsJoint(at)) cursor.setPosition(at + 1);
+    if (cursor.position() != at) setTextCursor(cursor);
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 QMimeData* LongLineEdit::createMimeDataFromSelection() const {

@@ -26,11 +26,14 @@ class LongLineEdit : public QPlainTextEdit {
   QString Text() const;
 
  protected:
+  // Backspace just after a joint and Delete just before one remove the character beyond it.
+  void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void Follow(int from, int removed, int added);
+  bool IsJoint(int position) const;
   // The text from the document position from on, without the joints.
   QString WithoutJoints(QString text, int from) const;
 

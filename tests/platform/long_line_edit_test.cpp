@@ -108,6 +108,20 @@ TEST_F(LongLineEditTest, EditsReadBackAsOnOneLine) {
   text.remove(kPiece + 1, 1);
   EXPECT_EQ(edit.Text(), text);
 
+  // Where two pieces meet, Backspace and Delete remove the character beyond the joint.
+  const int blocks = edit.document()->blockCount();
+  cursor.setPosition(kPiece + 1);  // the start of the second piece
+  edit.setTextCursor(cursor);
+  PressKey(&edit, Qt::Key_Backspace);
+  text.remove(kPiece - 1, 1);
+  EXPECT_EQ(edit.Text(), text);
+  cursor.setPosition(kPiece - 1);  // the end of the first piece
+  edit.setTextCursor(cursor);
+  PressKey(&edit, Qt::Key_Delete);
+  text.remove(kPiece - 1, 1);
+  EXPECT_EQ(edit.Text(), text);
+  EXPECT_EQ(edit.document()->blockCount(), blocks);
+
   cursor.select(QTextCursor::Document);
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
