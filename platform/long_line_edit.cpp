@@ -69,6 +69,8 @@ void LongLineEdit::SetText(const QString& text) {
   std::vector<int> joints;
   setPlainText(Pieces(text, 0, joints));
   joints_ = std::move(joints);
+  removed_.clear();
+  undoState_ = 0;
 }
 
 QString LongLineEdit::Text() const { return WithoutJoints(toPlainText(), 0); }
@@ -91,8 +93,11 @@ QString LongLineEdit::WithoutJoints(QString text, int from) const {
 
 // Joints inside a removed range go with it; those after it move. A change that removes as
 // many characters as it adds may be a change of format only: a joint it covers stays when
-// a block separator is still there.
+// a block separator is still there. The joints a change removes come back with the undo that
+// puts its text back: the change that brings the document back to the undo state before it,
+// adding as many characters at the same place.
 void LongLineEdit::Follow(int from, int removed, int added) {
+  const int undoState = document()->availableUndoSteps();
   const auto first = std::lower_bound(joints_.begin(), joints_.end(), from);
   const auto last = std::lower_bound(first, joints_.end(), from + removed);
   if (removed == added) {
@@ -102,10 +107,26 @@ void LongLineEdit::Follow(int from, int removed, int added) {
                                           QChar::ParagraphSeparator;
                                  }),
                   last);
-    return;
+  } else {
+    if (first != last) {
+      RemovedJoints gone{undoState_, from, removed, {}};
+      for (auto joint = first; joint != last; ++joint) gone.offsets.push_back(*joint - from);
+      removed_.push_back(std::move(gone));
+    }
+    for (auto moved = joints_.erase(first, last); moved != joints_.end(); ++moved)
+      *moved += added - removed;
+    const auto undone = std::find_if(removed_.begin(), removed_.end(), [&](const auto& gone) {
+      return gone.undoState == undoState && gone.from == from && gone.length == added;
+    });
+    if (undone != removed_.end()) {
+      for (const int offset : undone->offsets)
+        if (document()->characterAt(from + offset) == QChar::ParagraphSeparator)
+          joints_.insert(std::lower_bound(joints_.begin(), joints_.end(), from + offset),
+                         from + offset);
+      removed_.erase(undone);
+    }
   }
-  for (auto moved = joints_.erase(first, last); moved != joints_.end(); ++moved)
-    *moved += added - removed;
+  undoState_ = undoState;
 }
 
 bool LongLineEdit::IsJoint(int position) const {

@@ -39,6 +39,14 @@ class LongLineEdit : public QPlainTextEdit {
 
   // The document positions of the block separators that join two pieces, ascending.
   std::vector<int> joints_;
+  // The joints removed with a range of text, for the undo that puts the text back: the undo
+  // state before the removal, where the range started, its length, the joints in it.
+  struct RemovedJoints {
+    int undoState, from, length;
+    std::vector<int> offsets;
+  };
+  std::vector<RemovedJoints> removed_;
+  int undoState_ = 0;  // the undo state after the last change
 };
 
 }  // namespace pw

@@ -140,6 +140,12 @@ TEST_F(LongLineEditTest, TheClipboardTakesAndGivesOneLine) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), text.mid(kPiece - 5, 10));
   edit.cut();
   EXPECT_EQ(edit.Text(), QString(text).remove(kPiece - 5, 10));
+  edit.undo();
+  EXPECT_EQ(edit.Text(), text);
+  edit.redo();
+  EXPECT_EQ(edit.Text(), QString(text).remove(kPiece - 5, 10));
+  edit.undo();
+  EXPECT_EQ(edit.Text(), text);
 
   edit.SetText("[]");
   cursor.setPosition(1);
