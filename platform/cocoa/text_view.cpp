@@ -1,16 +1,18 @@
 #include "cocoa/text_view.h"
 
 #include <QPalette>
-#include <QPlainTextEdit>
 
 #include "cocoa/qt/qt_access.h"
+#include "long_line_edit.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QStringOf;
 
 namespace {
 
-QPlainTextEdit* TextEdit(const NSView& view) { return pw::cocoa::QWidgetOf<QPlainTextEdit>(view); }
+pw::LongLineEdit* TextEdit(const NSView& view) {
+  return pw::cocoa::QWidgetOf<pw::LongLineEdit>(view);
+}
 
 // The text as the view shows it: every CR, LF, CR LF and LF CR as one LF. A text without CR
 // is shown as it is, without a copy.
@@ -34,7 +36,7 @@ QString Shown(const QString& text) {
 }  // namespace
 
 NSTextView::NSTextView(NSRect frame)
-    : NSView(std::make_unique<NSViewHandle>(NSViewHandle{new QPlainTextEdit}), frame) {
+    : NSView(std::make_unique<NSViewHandle>(NSViewHandle{new pw::LongLineEdit}), frame) {
   TextEdit(*this)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QObject::connect(TextEdit(*this), &QPlainTextEdit::textChanged, TextEdit(*this), [this] {
     if (!setting_) edited_ = true;
@@ -47,7 +49,7 @@ NSTextView::NSTextView(NSRect frame)
 
 NSString NSTextView::string() const {
   if (edited_) {
-    string_ = NSStringFrom(TextEdit(*this)->toPlainText());
+    string_ = NSStringFrom(TextEdit(*this)->Text());
     edited_ = false;
   }
   return string_;
@@ -56,7 +58,7 @@ NSString NSTextView::string() const {
 void NSTextView::setString(const NSString& text) {
   string_ = text;
   setting_ = true;
-  TextEdit(*this)->setPlainText(Shown(QStringOf(text)));
+  TextEdit(*this)->SetText(Shown(QStringOf(text)));
   setting_ = false;
   edited_ = false;
 }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "cp932.h"
+#include "long_line_edit.h"
 #include "regular_file.h"
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
@@ -58,6 +59,10 @@ std::string ReadWholeFile(const AnsiString& fileName) {
 QPushButton* ButtonOf(const TButton& button) { return static_cast<QPushButton*>(QtWidget(button)); }
 
 QLabel* LabelOf(const TLabel& label) { return static_cast<QLabel*>(QtWidget(label)); }
+
+pw::LongLineEdit* EditorOf(const TMemo& memo) {
+  return static_cast<pw::LongLineEdit*>(QtWidget(memo));
+}
 
 }  // namespace
 
@@ -133,7 +138,7 @@ void TEdit::SetReadOnly(bool readOnly) { QtLineEdit(*this)->setReadOnly(readOnly
 
 // ---- TMemo
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPlainTextEdit)) {
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new pw::LongLineEdit)) {
   QtEditor(*this)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QtEditor(*this)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QtEditor(*this)->setTabChangesFocus(true);
@@ -144,14 +149,14 @@ QPlainTextEdit* QtEditor(const TMemo& memo) { return static_cast<QPlainTextEdit*
 // One conversion of the widget's plain text, its "\n" and any CR or LF the bytes hold made
 // CR LF on the way.
 AnsiString TMemo::Text() const {
-  const QString text = QtEditor(*this)->toPlainText();
+  const QString text = EditorOf(*this)->Text();
   pw::cp932::Encoder encoder(true, static_cast<std::size_t>(text.size()) * 2);
   encoder.Append(text);
   return encoder.Take();
 }
 
 void TMemo::SetText(const AnsiString& text) {
-  QtEditor(*this)->setPlainText(pw::cp932::ToUnicodeLines(text));
+  EditorOf(*this)->SetText(pw::cp932::ToUnicodeLines(text));
 }
 
 void TMemo::Clear() { QtEditor(*this)->clear(); }
@@ -163,7 +168,7 @@ void TMemo::PasteFromClipboard() { QtEditor(*this)->paste(); }
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
   // The file's bytes are gone before the editor takes its copy of the text.
   const QString text = pw::cp932::ToUnicodeLines(ReadWholeFile(fileName));
-  QtEditor(memo_)->setPlainText(text);
+  EditorOf(memo_)->SetText(text);
 }
 
 // ---- TStringList

@@ -14,6 +14,8 @@
 #include "cocoa/menu_item.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/text_view.h"
+#include "user_input.h"
+#include "visual_lines.h"
 
 using pw::cocoa::QActionOf;
 using pw::cocoa::QWidgetOf;
@@ -135,6 +137,22 @@ TEST(NSTextViewTest, StringComesBackAsGivenUntilTheUserEdits) {
   EXPECT_EQ(QWidgetOf<QPlainTextEdit>(view)->toPlainText(), QString("a\nb\nc\nd\ne"));
   QWidgetOf<QPlainTextEdit>(view)->appendPlainText("f");  // as typing does
   EXPECT_EQ(view.string(), NSString("a\nb\nc\nd\ne\nf"));
+}
+
+TEST(NSTextViewTest, AnUnbrokenLineIsShownWrappedAtTheWidthAndTakesTyping) {
+  std::string line;
+  while (line.size() < 50000) line += "abcdefghij";
+  NSTextView view(NSMakeRect(0, 0, 200, 100));
+  auto* editor = QWidgetOf<QPlainTextEdit>(view);
+  editor->show();
+  view.setString(NSString(line.c_str()));
+  EXPECT_EQ(view.string(), NSString(line.c_str()));
+  EXPECT_TRUE(pw::test::LinesFullToTheEdge(*editor));
+  EXPECT_GT(pw::test::VisualLines(*editor).size(), line.size() / 50);
+  editor->moveCursor(QTextCursor::End);
+  pw::test::Type(editor, "xyz");
+  EXPECT_EQ(view.string(), NSString((line + "xyz").c_str()));
+  EXPECT_TRUE(pw::test::VisualLines(*editor).back().text.endsWith("xyz"));
 }
 
 TEST(NSTextViewTest, FontColoursAndTypingAttributes) {

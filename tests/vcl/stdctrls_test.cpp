@@ -18,6 +18,7 @@
 #include "user_input.h"
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
+#include "visual_lines.h"
 
 namespace {
 
@@ -190,6 +191,21 @@ TEST_F(MemoTest, AFileLockedForWritingElsewhereIsNotRead) {
   }
   ::close(fd);
   EXPECT_EQ(Load("second"), "second");
+}
+
+TEST_F(MemoTest, AnUnbrokenLineLoadsWrappedAtTheWidthAndTakesTyping) {
+  std::string line;
+  while (line.size() < 50000) line += "abcdefghij";
+  form->Show();
+  EXPECT_EQ(Load(line), line);
+  QPlainTextEdit* editor = QtEditor(*memo);
+  EXPECT_TRUE(pw::test::LinesFullToTheEdge(*editor));
+  EXPECT_GT(pw::test::VisualLines(*editor).size(), line.size() / 50);
+  editor->moveCursor(QTextCursor::End);
+  pw::test::Type(editor, "xyz");
+  EXPECT_EQ(memo->Text(), line + "xyz");
+  EXPECT_TRUE(pw::test::LinesFullToTheEdge(*editor));
+  EXPECT_TRUE(pw::test::VisualLines(*editor).back().text.endsWith("xyz"));
 }
 
 TEST_F(MemoTest, ClipboardCommandsActOnTheSelection) {
