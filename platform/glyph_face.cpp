@@ -1,5 +1,6 @@
 #include "glyph_face.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
@@ -33,12 +34,17 @@ QString TextOf(char32_t character) {
 
 std::shared_ptr<GlyphFace> GlyphFace::For(const QFont& font, qreal pixelSize) {
   using Kept = std::pair<QString, std::shared_ptr<GlyphFace>>;
-  static std::list<Kept> kept;  // most recently asked for first
-  static std::unordered_map<QString, std::list<Kept>::iterator> index;
-  // Faces in use that have left the kept ones: asked for again, they are the same face.
-  static std::unordered_map<QString, std::weak_ptr<GlyphFace>> held;
-  // Every face has its own number in the glyph cache's keys, also one made again.
-  static std::uint32_t faces = 0;
+  struct Faces {
+    std::list<Kept> kept;  // most recently asked for first
+    std::unordered_map<QString, std::list<Kept>::iterator> index;
+    // Faces in use that have left the kept ones: asked for again, they are the same face.
+    std::unordered_map<QString, std::weak_ptr<GlyphFace>> held;
+    // Every face has its own number in the glyph cache's keys, also one made again.
+    std::uint32_t made = 0;
+  };
+  // Never destroyed: at exit, Qt's font data may already be gone.
+  static Faces& faces = *new Faces;
+  auto& [kept, index, held, made] = faces;
 
   const qreal size = HeldSize(pixelSize);
   // The Qt font at the nearest whole size picks the face; its glyphs are taken at the size.
@@ -54,7 +60,12 @@ std::shared_ptr<GlyphFace> GlyphFace::For(const QFont& font, qreal pixelSize) {
     face = found->second.lock();
     held.erase(found);
   }
-  if (!face) face.reset(new GlyphFace(base, size, faces++));
+  // Once the application has ended Qt's font data may be gone too: a face let go then is left
+  // to the process's end.
+  if (!face)
+    face.reset(new GlyphFace(base, size, made++), [](GlyphFace* ended) {
+      if (QCoreApplication::instance()) delete ended;
+    });
   kept.emplace_front(key, face);
   index.emplace(key, kept.begin());
   if (kept.size() > kKeptFaces) {

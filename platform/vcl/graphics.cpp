@@ -54,7 +54,8 @@ namespace {
 // style and name, as it does for a whole page.
 pw::GlyphFace& FaceOf(const TFont& font) {
   static TFont last;
-  static std::shared_ptr<pw::GlyphFace> face;
+  static std::shared_ptr<pw::GlyphFace>& face =
+      *new std::shared_ptr<pw::GlyphFace>;  // kept to the end
   if (!face || last.Height() != font.Height() || last.Style != font.Style ||
       last.Name != font.Name) {
     face = pw::GlyphFace::For(QtFont(font), font.PixelHeight());
