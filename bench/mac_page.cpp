@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TextRenderImage.h"
+#include "mac_bench_page.h"
 
 namespace {
 
@@ -26,16 +26,7 @@ void BM_MacFullPage(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     TextRenderImage page;
-    page.setSize(NSMakeSize(480, 272));
-    page.setBackGroundImage(nullptr);
-    page.setFont(font.get());
-    page.setFgColor(nullptr);
-    page.setBgColor(nullptr);
-    page.setAttributes(nullptr);
-    page.setText(&text);
-    page.setSpacing(1);
-    page.setNomble(1);
-    page.clear();
+    PrepareBenchPage(page, text, font.get());
     benchmark::DoNotOptimize(page.renderingPosition_andPage(0, 1));
     const std::shared_ptr<NSData> jpeg = page.jpegDataWithCompress(1);
     bytes = jpeg ? jpeg->length() : 0;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 
 namespace pw {
 namespace {
@@ -58,5 +59,7 @@ int WriteWholeFile(const std::string& path, const void* bytes, std::size_t size,
   }
   return EEXIST;
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace pw

@@ -14,4 +14,8 @@ namespace pw {
 // created or emptied and written in place.
 int WriteWholeFile(const std::string& path, const void* bytes, std::size_t size, bool atomically);
 
+// Makes a file-size limit (RLIMIT_FSIZE) a failed write, EFBIG as a full disk gives ENOSPC,
+// instead of the signal that would end the process. The programs' start-up calls it first.
+void IgnoreFileSizeSignal();
+
 }  // namespace pw

@@ -1,11 +1,14 @@
 #include "glyph_face.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <unordered_map>
+#include <utility>
 
 #include "font_cmap.h"
 #include "ink_bounds.h"
@@ -29,16 +32,54 @@ QString TextOf(char32_t character) {
 
 }  // namespace
 
-GlyphFace& GlyphFace::For(const QFont& font, qreal pixelSize) {
-  static std::unordered_map<QString, std::unique_ptr<GlyphFace>> faces;
+std::shared_ptr<GlyphFace> GlyphFace::For(const QFont& font, qreal pixelSize) {
+  using Kept = std::pair<QString, std::shared_ptr<GlyphFace>>;
+  struct Faces {
+    std::list<Kept> kept;  // most recently asked for first
+    std::unordered_map<QString, std::list<Kept>::iterator> index;
+    // Faces in use that have left the kept ones: asked for again, they are the same face.
+    std::unordered_map<QString, std::weak_ptr<GlyphFace>> held;
+    // Every face has its own number in the glyph cache's keys, also one made again.
+    std::uint32_t made = 0;
+  };
+  // Never destroyed: at exit, Qt's font data may already be gone.
+  static Faces& faces = *new Faces;
+  auto& [kept, index, held, made] = faces;
+
   const qreal size = HeldSize(pixelSize);
   // The Qt font at the nearest whole size picks the face; its glyphs are taken at the size.
   QFont base = font;
   base.setPixelSize(static_cast<int>(std::lround(size)));
   const QString key = base.key() + QLatin1Char('@') + QString::number(size, 'g', 17);
-  auto& face = faces[key];
-  if (!face) face.reset(new GlyphFace(base, size, static_cast<std::uint32_t>(faces.size())));
-  return *face;
+  if (const auto found = index.find(key); found != index.end()) {
+    kept.splice(kept.begin(), kept, found->second);
+    return kept.front().second;
+  }
+  std::shared_ptr<GlyphFace> face;
+  if (const auto found = held.find(key); found != held.end()) {
+    face = found->second.lock();
+    held.erase(found);
+  }
+  // Once the application has ended Qt's font data may be gone too: a face let go then is left
+  // to the process's end.
+  if (!face)
+    face.reset(new GlyphFace(base, size, made++), [](GlyphFace* ended) {
+      if (QCoreApplication::instance()) delete ended;
+    });
+  kept.emplace_front(key, face);
+  index.emplace(key, kept.begin());
+  if (kept.size() > kKeptFaces) {
+    Kept& last = kept.back();
+    if (last.second.use_count() > 1) held[last.first] = last.second;
+    index.erase(last.first);
+    kept.pop_back();
+    // Qt keeps the fonts it made for a face, with their own glyph caches, until its font cache
+    // is emptied, which its timer does only while an event loop runs: emptied now, it lets go
+    // of those of the faces that have ended; fonts in use are made again when next asked for.
+    QFont::cleanup();
+  }
+  std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
+  return face;
 }
 
 GlyphFace::GlyphFace(const QFont& font, qreal pixelSize, std::uint32_t id)

@@ -24,10 +24,15 @@ class GlyphFace {
   // Sizes are held to this, so that one glyph's mask stays well inside the cache's budget.
   static constexpr qreal kMaxPixelSize = 2048;
 
+  // Faces kept for the next call beside those callers hold.
+  static constexpr std::size_t kKeptFaces = 4;
+
   // The face of a font (family, weight, style, underline, strike-out) at pixelSize pixels,
   // which may be fractional, held to 1 to kMaxPixelSize; the QFont's own size is not used.
-  // Faces are kept for the program's life.
-  static GlyphFace& For(const QFont& font, qreal pixelSize);
+  // Faces are shared: one asked for again is the same while a caller holds it or while it is
+  // among the kKeptFaces asked for last. Beyond those the least recently asked for is let go,
+  // and ends, with the Qt fonts it holds, when its last caller lets it go.
+  static std::shared_ptr<GlyphFace> For(const QFont& font, qreal pixelSize);
 
   qreal pixelSize() const { return raw_.pixelSize(); }
   qreal ascent() const { return ascent_; }

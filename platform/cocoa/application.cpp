@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <vector>
 
+#include "file_write.h"
+
 namespace {
 
 NSMainInterface* mainInterface = nullptr;
@@ -17,6 +19,7 @@ NSMainInterface::NSMainInterface(Loader loader)
 NSMainInterface::~NSMainInterface() { mainInterface = previous_; }
 
 int NSApplicationMain(int argc, const char* argv[]) {
+  pw::IgnoreFileSizeSignal();
   std::unique_ptr<QApplication> started;
   if (!QCoreApplication::instance()) {
     // Qt keeps references to the count and the list for the application's life.

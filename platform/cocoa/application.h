@@ -25,7 +25,8 @@ class NSMainInterface {
   friend int NSApplicationMain(int argc, const char* argv[]);
 };
 
-// Starts the toolkit with the arguments (when the program has not started it), loads the main
+// Makes a file-size limit a failed write rather than the end of the process, starts the
+// toolkit with the arguments (when the program has not started it), loads the main
 // interface and runs the event loop until terminate; returns the loop's exit status, or 1
 // when the program names no main interface.
 int NSApplicationMain(int argc, const char* argv[]);

@@ -10,7 +10,7 @@ namespace {
 
 // What the attributes say about drawing, worked out once per dictionary.
 struct DrawingStyle {
-  pw::GlyphFace* face;
+  std::shared_ptr<pw::GlyphFace> face;
   quint32 pixel;  // the colour as a pixel word of the images
 };
 
@@ -31,7 +31,7 @@ const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   const NSColor* color = attributes.objectForKey<NSColor>(NSForegroundColorAttributeName);
   const NSColor& chosen = color ? *color : *NSColor::blackColor();
   auto style = std::make_shared<const DrawingStyle>(
-      DrawingStyle{&pw::GlyphFace::For(qfont, font.pointSize()),
+      DrawingStyle{pw::GlyphFace::For(qfont, font.pointSize()),
                    cocoa_detail::ToPixel(chosen.premultipliedRgba())});
   attributes.setDerived(style);
   return *style;

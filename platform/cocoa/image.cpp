@@ -10,6 +10,7 @@
 #include "cocoa/qt/graphics_state.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/qt/tiff_snapshot.h"
+#include "jpeg_codec.h"
 #include "regular_file.h"
 
 namespace {
@@ -43,6 +44,28 @@ QImage NewPixels(int width, int height) {
   return pixels;
 }
 
+// A JPEG by its content (its start-of-image marker), whatever its name, as Qt recognises one.
+bool IsJpeg(QFile& file) { return file.peek(2) == QByteArrayLiteral("\xFF\xD8"); }
+
+// A JPEG goes through the bounded decoder of every edition, with its limits on size, memory,
+// scans and work; any other picture through Qt's readers, which check the size a picture
+// declares against the allocation limit before they allocate. A null image when refused.
+QImage ReadPicture(const QString& path) {
+  QFile file;
+  if (!pw::OpenRegularFile(path, file)) return QImage();
+  if (IsJpeg(file)) {
+    file.close();
+    try {
+      return pw::DecodeJpegFile(QFile::encodeName(path).toStdString());
+    } catch (const pw::JpegError&) {
+      return QImage();
+    }
+  }
+  QImageReader::setAllocationLimit(NSImage::kMaxPictureMegabytes);
+  QImageReader reader(&file);
+  return reader.read();
+}
+
 }  // namespace
 
 NSImage::NSImage() : pixels_(std::make_unique<Pixels>()) {}
@@ -58,12 +81,7 @@ NSImage::~NSImage() {
 }
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
-  QFile file;
-  if (!pw::OpenRegularFile(pw::cocoa::QStringOf(path), file)) return nullptr;
-  // Qt's readers check the size a picture declares against this limit before they allocate.
-  QImageReader::setAllocationLimit(kMaxPictureMegabytes);
-  QImageReader reader(&file);
-  QImage picture = reader.read();
+  QImage picture = ReadPicture(pw::cocoa::QStringOf(path));
   if (picture.isNull()) return nullptr;
   auto image = std::make_shared<NSImage>(
       NSMakeSize(static_cast<float>(picture.width()), static_cast<float>(picture.height())));

@@ -18,6 +18,8 @@ class NSImage {
   // Any picture file Qt reads, as an image of its size in pixels; nil when it cannot be read:
   // also a folder, a device or a pipe, and a picture whose pixels would take more than
   // kMaxPictureMegabytes, which is refused from its header before anything is allocated.
+  // A JPEG (known by its content) is read by the decoder of every edition's backgrounds, with
+  // its bounds and refusals; its part beyond kMaxSide, which no page shows, is left out.
   static std::shared_ptr<NSImage> initWithContentsOfFile(const NSString& path);
 
   void setSize(NSSize size) { size_ = size; }

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "cp932.h"
+#include "file_write.h"
 #include "vcl/dialog_seam.h"
 #include "vcl/qt/pixels.h"
 
@@ -22,6 +23,7 @@ TApplication& Instance() {
 TApplication* const Application = &Instance();
 
 void TApplication::Initialize() {
+  pw::IgnoreFileSizeSignal();
   if (!QCoreApplication::instance()) {
     // The program takes nothing from its command line; Qt gets only the program's name.
     static int argc = 1;

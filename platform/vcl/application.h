@@ -10,7 +10,8 @@ class TApplication : public TComponent {
  public:
   TApplication() : TComponent(nullptr) {}
 
-  // Starts the toolkit when the program has not done so itself.
+  // Starts the toolkit when the program has not done so itself. From here on a file-size
+  // limit is a failed write, not the end of the process.
   void Initialize();
 
   // Creates a form owned by the application; the first one made is the main form.

@@ -54,10 +54,11 @@ namespace {
 // style and name, as it does for a whole page.
 pw::GlyphFace& FaceOf(const TFont& font) {
   static TFont last;
-  static pw::GlyphFace* face = nullptr;
+  static std::shared_ptr<pw::GlyphFace>& face =
+      *new std::shared_ptr<pw::GlyphFace>;  // kept to the end
   if (!face || last.Height() != font.Height() || last.Style != font.Style ||
       last.Name != font.Name) {
-    face = &pw::GlyphFace::For(QtFont(font), font.PixelHeight());
+    face = pw::GlyphFace::For(QtFont(font), font.PixelHeight());
     last = font;
   }
   return *face;

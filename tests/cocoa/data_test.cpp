@@ -9,6 +9,7 @@
 #include "cocoa/foundation.h"
 #include "cocoa/qt/qt_access.h"
 #include "file_size_limit.h"
+#include "mac_program_start.h"
 
 using pw::cocoa::NSDataFrom;
 using pw::cocoa::NSStringFrom;
@@ -43,6 +44,7 @@ TEST(NSDataTest, WriteIntoAMissingFolderFailsAndMakesNothing) {
 // Page-sized writes, from what fits a write buffer to more than one, cut by a file-size limit
 // as a full disk cuts them: none is reported written and the old page stays byte for byte.
 TEST(NSDataTest, FailedWriteLeavesTheOldFileAndNoTemporaryOne) {
+  StartAsTheMacProgramDoes();
   QTemporaryDir folder;
   const QString path = folder.filePath("page.jpg");
   const QByteArray old(3000, 'a');
@@ -61,6 +63,7 @@ TEST(NSDataTest, FailedWriteLeavesTheOldFileAndNoTemporaryOne) {
 }
 
 TEST(NSDataTest, FailedWriteInPlaceIsReportedToo) {
+  StartAsTheMacProgramDoes();
   QTemporaryDir folder;
   const QString path = folder.filePath("page.jpg");
   FileSizeLimit limit(1000);

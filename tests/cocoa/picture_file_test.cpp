@@ -10,6 +10,7 @@
 #include "jpeg_fixtures.h"
 
 using pw::cocoa::NSStringFrom;
+using pw::cocoa::QImageOf;
 
 namespace {
 
@@ -42,6 +43,38 @@ TEST(PictureFile, LargerPicturesAndWhatIsNoFileAreRefused) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   for (const QString& path : {huge, pipe, folder.path(), QString("/dev/zero")})
     EXPECT_FALSE(NSImage::initWithContentsOfFile(NSStringFrom(path))) << path.toStdString();
+}
+
+// A JPEG goes through the bounded decoder whatever its name: what it refuses stays no picture
+// here too, quickly and in bounded memory however many scans the file repeats.
+TEST(PictureFile, HostileJpegsAreRefusedAsEveryEditionRefusesThem) {
+  QTemporaryDir folder;
+  for (const NamedJpeg& hostile : HostileJpegs()) {
+    for (const char* name : {"back.jpg", "back.png"})
+      EXPECT_FALSE(
+          NSImage::initWithContentsOfFile(NSStringFrom(Saved(folder, name, hostile.bytes))))
+          << hostile.name << " as " << name;
+  }
+}
+
+// A JPEG the decoder takes keeps its pixels, whatever its name; other formats still load.
+TEST(PictureFile, JpegsAndOtherFormatsLoad) {
+  QTemporaryDir folder;
+  const auto jpeg = NSImage::initWithContentsOfFile(
+      NSStringFrom(Saved(folder, "red.png", MakeJpeg(Red(30, 20, true)))));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->size().width, 30);
+  EXPECT_EQ(jpeg->size().height, 20);
+  const QColor red = QImageOf(*jpeg).pixelColor(15, 10);
+  EXPECT_NEAR(red.red(), 200, 4);
+  EXPECT_NEAR(red.green(), 30, 4);
+  QImage png(12, 8, QImage::Format_RGB32);
+  png.fill(Qt::blue);
+  const QString path = folder.filePath("blue.png");
+  ASSERT_TRUE(png.save(path));
+  const auto loaded = NSImage::initWithContentsOfFile(NSStringFrom(path));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(QImageOf(*loaded).pixelColor(5, 5), QColor(Qt::blue));
 }
 
 }  // namespace

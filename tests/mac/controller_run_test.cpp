@@ -6,6 +6,8 @@
 
 #include "cocoa/qt/qt_access.h"
 #include "controller_fixture.h"
+#include "file_size_limit.h"
+#include "mac_program_start.h"
 #include "pointer_input.h"
 
 using pw::cocoa::NSStringFrom;
@@ -270,6 +272,27 @@ TEST_F(ControllerTest, RunsThatCannotGoOnEndWithAnAlert) {
     EXPECT_TRUE(c.cancelButton->isHidden());
   }
   EXPECT_TRUE(PageFiles(dir.path()).isEmpty());
+}
+
+// With the signal as the program's start-up leaves it, a file-size limit ends the run as a
+// full disk does: one alert naming the page, the old page byte for byte, nothing beside it.
+TEST_F(ControllerTest, AFileSizeLimitEndsTheRunAsAFullDiskDoes) {
+  DefaultFileSizeSignal();
+  ASSERT_EQ(StartAsTheMacProgramDoes(), 0);
+  const QByteArray old(3000, 'o');
+  const QString page = WriteFile("book000001.jpg", old);
+  c.editArea->setString(MacLines(40));
+  {
+    FileSizeLimit limit(1024);
+    Start(dir.path());
+    ASSERT_TRUE(RunToEnd());
+  }
+  ASSERT_EQ(panels.Alerts().size(), 1u);
+  EXPECT_NE(panels.Alerts()[0].find(page.toStdString()), std::string::npos) << panels.Alerts()[0];
+  QFile kept(page);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"book000001.jpg"});
 }
 
 }  // namespace

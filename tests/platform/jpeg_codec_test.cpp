@@ -95,22 +95,6 @@ TEST(JpegDecode, RoundTripKeepsSizeAndColour) {
   EXPECT_NEAR(pixel.blue(), 40, 4);
 }
 
-std::vector<unsigned char> Cut(const std::vector<unsigned char>& b, std::size_t size) {
-  return {b.begin(), b.begin() + static_cast<long>(size)};
-}
-
-std::vector<unsigned char> Patched(std::vector<unsigned char> b, std::size_t at,
-                                   std::initializer_list<unsigned char> bytes) {
-  std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(at));
-  return b;
-}
-
-JpegFixture Red(int width, int height, bool progressive) {
-  JpegFixture f;
-  f.width = width, f.height = height, f.progressive = progressive;
-  return f;
-}
-
 JpegFixture Cmyk(J_COLOR_SPACE stored, bool adobe, std::array<unsigned char, 4> samples) {
   JpegFixture f;
   f.input = JCS_CMYK, f.stored = stored, f.adobeMarker = adobe;
@@ -181,46 +165,19 @@ TEST(JpegDecode, APictureLargerThanAnyPageGivesItsTopLeftPart) {
 }
 
 TEST(JpegDecode, BadAndHostileStreamsAreRefused) {
-  const auto good = MakeJpeg(Red(64, 64, false));
-  const auto progressive = MakeJpeg(Red(64, 64, true));
-  const std::size_t huffman = FindMarker(good, 0xC4), quant = FindMarker(good, 0xDB);
-  const std::size_t frame = FindMarker(good, 0xC0);
-  std::vector<unsigned char> cutWithEnd = Cut(good, good.size() / 2);
-  cutWithEnd.insert(cutWithEnd.end(), {0xFF, 0xD9});
-  std::vector<unsigned char> progressiveCutWithEnd = Cut(progressive, progressive.size() - 40);
-  progressiveCutWithEnd.insert(progressiveCutWithEnd.end(), {0xFF, 0xD9});
-  std::vector<unsigned char> badCodes = good;
-  for (std::size_t i = FindMarker(good, 0xDA) + 20; i + 2 < good.size(); i += 7) badCodes[i] = 0xFE;
   QByteArray png;
   {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
   }
-  struct Case {
-    const char* name;
-    std::vector<unsigned char> bytes;
-  };
-  const Case cases[] = {
+  std::vector<NamedJpeg> cases = {
       {"zero-length", {}},
       {"not a JPEG", {'h', 'e', 'l', 'l', 'o'}},
       {"a PNG", {png.begin(), png.end()}},
-      {"SOI only", Cut(good, 2)},
-      {"truncated", Cut(good, good.size() / 2)},
-      {"truncated, end marker put back", cutWithEnd},
-      {"progressive truncated, end marker put back", progressiveCutWithEnd},
-      {"bad Huffman codes", badCodes},
-      {"Huffman table of too many codes", Patched(good, huffman + 5, {0xFF, 0xFF, 0xFF})},
-      {"quantization table of no slot", Patched(good, quant + 4, {0x07})},
-      {"12-bit samples", Patched(good, frame + 4, {12})},
-      {"65500 x 65500 baseline", WithDeclaredSize(good, 65500, 65500)},
-      {"16384 x 16384 baseline", WithDeclaredSize(good, 16384, 16384)},
-      {"65500 x 65500 progressive", WithDeclaredSize(progressive, 65500, 65500)},
-      {"16384 x 16384 progressive", WithDeclaredSize(progressive, 16384, 16384)},
-      {"a thousand empty scans", EmptyProgressiveScans(64, 64, 1000)},
-      {"empty scans over a whole page", EmptyProgressiveScans(8192, 8192, 200)},
   };
-  for (const Case& c : cases)
+  for (NamedJpeg& hostile : HostileJpegs()) cases.push_back(std::move(hostile));
+  for (const NamedJpeg& c : cases)
     EXPECT_THROW(pw::DecodeJpeg(c.bytes.data(), c.bytes.size()), pw::JpegError) << c.name;
 }
 

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "file_size_limit.h"
 #include "jpeg_markers.h"
 #include "solo_window_fixture.h"
 #include "user_input.h"
+#include "vcl/application.h"
 #include "vcl/qt/widgets.h"
 
 namespace pw::test {
@@ -356,6 +358,26 @@ TEST_F(SoloRun, PageThatCannotBeMadeOrWrittenStopsTheRunWithOneMessageNamingIt) 
   }
   EXPECT_EQ(dialogs.Messages().size(), 4u);
   EXPECT_TRUE(dialogs.Errors().empty());
+}
+
+// With the signal as the program's start-up leaves it, a file-size limit stops the run as a
+// full disk does: one message naming the page, the old page byte for byte, nothing beside it.
+TEST_F(SoloRun, AFileSizeLimitStopsTheRunAsAFullDiskDoes) {
+  DefaultFileSizeSignal();
+  Application->Initialize();
+  const QByteArray old(3000, 'o');
+  const std::string page = WriteFile("book001.jpg", old);
+  window->Edit1->SetText(WriteFile("text.txt", Lines(40)));
+  {
+    FileSizeLimit limit(1024);
+    UserClick(window->Button1);
+    ASSERT_TRUE(RunToEnd());
+  }
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find(page), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_EQ(ReadFileBytes(page), std::vector<unsigned char>(old.begin(), old.end()));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"book001.jpg", "text.txt"}));
 }
 
 TEST_F(SoloRun, FileNamesFollowTheFolderAndThePrefix) {

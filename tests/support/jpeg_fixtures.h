@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -25,6 +27,12 @@ struct JpegFixture {
   bool arithmetic = false;
   bool adobeMarker = true;
 };
+
+inline JpegFixture Red(int width, int height, bool progressive) {
+  JpegFixture f;
+  f.width = width, f.height = height, f.progressive = progressive;
+  return f;
+}
 
 inline std::vector<unsigned char> MakeJpeg(const JpegFixture& f) {
   jpeg_compress_struct cinfo;
@@ -58,6 +66,16 @@ inline std::vector<unsigned char> MakeJpeg(const JpegFixture& f) {
   std::vector<unsigned char> bytes(buffer, buffer + size);
   std::free(buffer);
   return bytes;
+}
+
+inline std::vector<unsigned char> Cut(const std::vector<unsigned char>& b, std::size_t size) {
+  return {b.begin(), b.begin() + static_cast<long>(size)};
+}
+
+inline std::vector<unsigned char> Patched(std::vector<unsigned char> b, std::size_t at,
+                                          std::initializer_list<unsigned char> bytes) {
+  std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(at));
+  return b;
 }
 
 // The offset of the first marker of that code, or 0.
@@ -128,4 +146,43 @@ inline std::vector<unsigned char> EmptyProgressiveScans(int width, int height, i
   }
   b.insert(b.end(), {0xFF, 0xD9});
   return b;
+}
+
+struct NamedJpeg {
+  std::string name;
+  std::vector<unsigned char> bytes;
+};
+
+// Files that begin as JPEGs and that every background decoder refuses: data that ends early or
+// is no valid code, tables and sizes the decoder cannot take, and scans that would cost more
+// memory or time than a background may.
+inline std::vector<NamedJpeg> HostileJpegs() {
+  const auto good = MakeJpeg(Red(64, 64, false));
+  const auto progressive = MakeJpeg(Red(64, 64, true));
+  const std::size_t huffman = FindMarker(good, 0xC4), quant = FindMarker(good, 0xDB);
+  const std::size_t frame = FindMarker(good, 0xC0);
+  std::vector<unsigned char> cutWithEnd = Cut(good, good.size() / 2);
+  cutWithEnd.insert(cutWithEnd.end(), {0xFF, 0xD9});
+  std::vector<unsigned char> progressiveCutWithEnd = Cut(progressive, progressive.size() - 40);
+  progressiveCutWithEnd.insert(progressiveCutWithEnd.end(), {0xFF, 0xD9});
+  std::vector<unsigned char> badCodes = good;
+  for (std::size_t i = FindMarker(good, 0xDA) + 20; i + 2 < good.size(); i += 7) badCodes[i] = 0xFE;
+  return {
+      {"SOI only", Cut(good, 2)},
+      {"truncated", Cut(good, good.size() / 2)},
+      {"truncated, end marker put back", cutWithEnd},
+      {"progressive truncated, end marker put back", progressiveCutWithEnd},
+      {"bad Huffman codes", badCodes},
+      {"Huffman table of too many codes", Patched(good, huffman + 5, {0xFF, 0xFF, 0xFF})},
+      {"quantization table of no slot", Patched(good, quant + 4, {0x07})},
+      {"12-bit samples", Patched(good, frame + 4, {12})},
+      {"65500 x 65500 baseline", WithDeclaredSize(good, 65500, 65500)},
+      {"16384 x 16384 baseline", WithDeclaredSize(good, 16384, 16384)},
+      {"65500 x 65500 progressive", WithDeclaredSize(progressive, 65500, 65500)},
+      {"16384 x 16384 progressive", WithDeclaredSize(progressive, 16384, 16384)},
+      {"a thousand empty scans", EmptyProgressiveScans(64, 64, 1000)},
+      {"empty scans over a whole page", EmptyProgressiveScans(8192, 8192, 200)},
+      {"1,200 scans over 8000 x 8000", EmptyProgressiveScans(8000, 8000, 1200)},
+      {"5,000 scans over 8000 x 8000", EmptyProgressiveScans(8000, 8000, 5000)},
+  };
 }

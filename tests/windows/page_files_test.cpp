@@ -9,6 +9,7 @@
 #include "image_ink.h"
 #include "jpeg_codec.h"
 #include "jpeg_markers.h"
+#include "vcl/application.h"
 #include "vcl/qt/pixels.h"
 #include "windows/page_files.h"
 #include "windows/page_layout.h"
@@ -187,6 +188,7 @@ TEST_F(SaveJpegTest, AFileThatCannotBeCreatedNamesIt) {
 // A page cut short by a full disk (here a file-size limit) is an error, and what is left in
 // the folder is the whole page of the run before, or nothing: never a broken page.
 TEST_F(SaveJpegTest, AWriteCutShortLeavesNoBrokenPage) {
+  Application->Initialize();  // as the programs start, with the signal that would end them off
   const std::string kept = File("book001.jpg"), fresh = File("book002.jpg");
   const TDateTime start = EncodeDateTime(2024, 6, 7, 8, 9, 10);
   SaveJpeg(Blank(8, 8), 80, start, kept);

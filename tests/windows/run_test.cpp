@@ -2,8 +2,11 @@
 // controls during and after it, the progress at each tick, and the faults a run can meet.
 #include <QFileInfo>
 
+#include "file_size_limit.h"
+#include "jpeg_markers.h"
 #include "main_window_fixture.h"
 #include "user_input.h"
+#include "vcl/application.h"
 #include "vcl/qt/widgets.h"
 
 namespace pw::test {
@@ -188,6 +191,25 @@ TEST_F(RunTest, PageFileThatCannotBeWrittenStopsTheRunWithOneMessageNamingIt) {
   EXPECT_TRUE(window->Button1->Enabled());
   EXPECT_TRUE(window->File1->Enabled());
   EXPECT_FALSE(window->ProgressBar1->Visible());
+}
+
+// With the signal as the program's start-up leaves it, a file-size limit stops the run as a
+// full disk does: one message naming the page, the old page byte for byte, nothing beside it.
+TEST_F(RunTest, AFileSizeLimitStopsTheRunAsAFullDiskDoes) {
+  DefaultFileSizeSignal();
+  Application->Initialize();
+  const QByteArray old(3000, 'o');
+  const std::string page = WriteFile("book001.jpg", old);
+  {
+    FileSizeLimit limit(1024);
+    Start(Lines(40));
+    ASSERT_TRUE(RunToEnd());
+  }
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find(page), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_EQ(ticks.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(page), std::vector<unsigned char>(old.begin(), old.end()));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"book001.jpg"});
 }
 
 TEST_F(RunTest, RefusedPageSizeGivesAMessageInThePreviewAndInTheRun) {
