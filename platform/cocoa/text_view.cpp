@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include "cocoa/attributed_string.h"
 #include "cocoa/qt/qt_access.h"
 
 using pw::cocoa::NSStringFrom;
@@ -36,6 +37,8 @@ QString Shown(const QString& text) {
 NSTextView::NSTextView(NSRect frame)
     : NSView(std::make_unique<NSViewHandle>(NSViewHandle{new QPlainTextEdit}), frame) {
   TextEdit(*this)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // The tab stops of the pages' text.
+  TextEdit(*this)->setTabStopDistance(NSDefaultTabInterval);
   QObject::connect(TextEdit(*this), &QPlainTextEdit::textChanged, TextEdit(*this), [this] {
     if (!setting_) edited_ = true;
   });
