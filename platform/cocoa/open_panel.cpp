@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 
+#include "cocoa/qt/font_panel.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/timer.h"
 #include "dialog_parent.h"
@@ -86,15 +86,11 @@ void QtPanels::RunAlert(const NSString& title, const NSString& message) {
   box.exec();
 }
 
-bool QtPanels::ChooseFont(NSString& family, float& size) {
-  QFont offered(QStringOf(family));
-  offered.setPointSizeF(size);
-  bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(&confirmed, offered, pw::DialogParent(), QString(),
-                                            QFontDialog::DontUseNativeDialog);
-  if (!confirmed) return false;
-  family = NSStringFrom(chosen.family());
-  size = static_cast<float>(chosen.pointSizeF());
+bool QtPanels::ChooseFont(NSFontPanelChoice& font) {
+  FontPanel panel(pw::DialogParent(), font);
+  panel.setFont(SystemControlFont());
+  if (panel.exec() != QDialog::Accepted) return false;
+  font = panel.Choice();
   return true;
 }
 
@@ -102,10 +98,10 @@ bool QtPanels::ChooseFont(NSString& family, float& size) {
 
 std::shared_ptr<NSFont> NSFontPanelChooseFont(const NSFont& font) {
   const NSModalScope modal;
-  NSString family = pw::cocoa::NSStringFrom(pw::cocoa::QFontOf(font).family());
-  float size = font.pointSize();
-  if (!pw::cocoa::Panels().ChooseFont(family, size)) return nullptr;
-  return NSFont::fontWithName_size(family, size);
+  NSFontPanelChoice choice{pw::cocoa::NSStringFrom(pw::cocoa::QFontOf(font).family()),
+                           font.typeface(), font.pointSize()};
+  if (!pw::cocoa::Panels().ChooseFont(choice)) return nullptr;
+  return NSFont::fontWithFamily_typeface_size(choice.family, choice.typeface, choice.size);
 }
 
 NSInteger NSRunAlertPanel(const NSString& title, const NSString& message) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "modal_act.h"
 #include "pointer_input.h"
 #include "user_input.h"
 #include "vcl/dialogs.h"
@@ -120,23 +121,8 @@ FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
   FontDialogRun run;
   run.font.Name = "ＭＳ Ｐゴシック";
   run.font.SetHeight(-12);
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&run] {
-    if (QWidget* open = QApplication::activeModalWidget()) {
-      run.rescued = true;
-      open->close();
-    }
-  });
-  guard.start(3000);
-  QTimer::singleShot(0, [&act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(pw::test::MakeActive(dialog));
-    act(*dialog);
-  });
   pw::vcl::QtDialogs real;
-  run.confirmed = real.ChooseFont(run.font);
+  run.rescued = pw::test::RunWithActInside([&] { run.confirmed = real.ChooseFont(run.font); }, act);
   return run;
 }
 
@@ -266,41 +252,32 @@ TEST_F(FolderChooserTest, APathThatCannotBeCreatedIsStillTaken) {
 
 TEST_F(FolderChooserTest, TheRealChoosersOkTakesATypedFolderThatDoesNotExistYet) {
   std::vector<std::string> asked;
-  bool rescued = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&rescued] {
-    if (QWidget* open = QApplication::activeModalWidget()) {
-      rescued = true;
-      open->close();
-    }
-  });
-  guard.start(3000);
-  QTimer::singleShot(0, [] {
-    QWidget* chooser = QApplication::activeModalWidget();
-    ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(pw::test::MakeActive(chooser));
-    auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(name, nullptr);
-    name->setFocus();
-    pw::test::Keys({"fresh"});
-    QAbstractButton* ok = nullptr;
-    auto* box = chooser->findChild<QDialogButtonBox*>();
-    for (QAbstractButton* button : box->buttons())
-      if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
-    ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(ok->isEnabled());
-    pw::test::MouseClick(ok, ok->rect().center());
-  });
   pw::vcl::QtDialogs real;
   AnsiString chosen;
-  const bool confirmed = real.ChooseFolder(
-      root.path().toStdString(), true,
-      [&asked](const AnsiString& path) {
-        asked.push_back(path);
-        return true;
+  bool confirmed = false;
+  const bool rescued = pw::test::RunWithActInside(
+      [&] {
+        confirmed = real.ChooseFolder(
+            root.path().toStdString(), true,
+            [&asked](const AnsiString& path) {
+              asked.push_back(path);
+              return true;
+            },
+            chosen);
       },
-      chosen);
+      [](QDialog& chooser) {
+        auto* name = chooser.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        pw::test::Keys({"fresh"});
+        QAbstractButton* ok = nullptr;
+        auto* box = chooser.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : box->buttons())
+          if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isEnabled());
+        pw::test::MouseClick(ok, ok->rect().center());
+      });
   EXPECT_FALSE(rescued);
   EXPECT_TRUE(confirmed);
   const std::string fresh = root.filePath("fresh").toStdString();
