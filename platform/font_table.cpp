@@ -47,7 +47,11 @@ QStringList ControlFontFamilies(const QString& name) {
   return faces ? faces->controls : QStringList{name};
 }
 
-QString SystemFontFamily() { return QStringLiteral("DejaVu Sans"); }
+// The Mac window's captions were measured against their frames in the system font at 13
+// pixels: "Page size:", "Text encoding:" and "File name prefix:" take 65, 94 and 108 of 56, 82
+// and 94 pixels in DejaVu Sans, 61, 84 and 96 in Liberation Sans, 59, 85 and 97 in DejaVu Sans
+// Condensed, and 50, 69 and 79 in Liberation Sans Narrow, the one that fits.
+QString SystemFontFamily() { return QStringLiteral("Liberation Sans Narrow"); }
 
 QFont FontForName(const QString& name, int pixelSize) {
   QFont font(SubstituteFontFamily(name));

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "cocoa/qt/font_panel.h"
 #include "cocoa/qt/qt_access.h"
@@ -48,6 +50,18 @@ class BorrowedView {
   bool hidden_ = true;
 };
 
+// The detail list's size, type and date as wide as what they show, the name taking the rest,
+// so that none is cut while the panel is wide enough for them.
+void ShowColumnsWhole(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>();
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 PanelSeam& Panels() {
@@ -72,6 +86,8 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
     for (const NSString& type : request.types) patterns += QStringLiteral("*.") + QStringOf(type);
     dialog.setNameFilter(patterns.join(u' '));
   }
+  dialog.setFont(SystemControlFont());
+  ShowColumnsWhole(dialog);
   // Declared after the dialog, so that the view is given back before the dialog goes.
   BorrowedView accessory(request.accessoryView ? QWidgetOf(*request.accessoryView) : nullptr,
                          dialog);
@@ -83,6 +99,7 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
 void QtPanels::RunAlert(const NSString& title, const NSString& message) {
   QMessageBox box(QMessageBox::Warning, QStringOf(title), QStringOf(message), QMessageBox::Ok,
                   pw::DialogParent());
+  box.setFont(SystemControlFont());
   box.exec();
 }
 

@@ -61,7 +61,7 @@ TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
 
   const std::shared_ptr<NSFont> system = NSFont::systemFontOfSize(NSFont::systemFontSize());
   EXPECT_EQ(system->pointSize(), NSFont::systemFontSize());
-  EXPECT_EQ(QFontInfo(QFontOf(*system)).family(), QString("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(QFontOf(*system)).family(), QString("Liberation Sans Narrow"));
 }
 
 TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
