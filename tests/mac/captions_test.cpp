@@ -1,6 +1,7 @@
 // The captions of the window and of the panels' views fit the frames they are given, no
 // control lies over another, and the open panels show their columns whole.
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,19 +50,35 @@ Faults Overlaps(QWidget* view) {
   return faults;
 }
 
+// Every pop-up list of the view too narrow for its longest title.
+Faults ListsThatCutTheirTitles(QWidget* view) {
+  Faults faults;
+  for (QComboBox* list : view->findChildren<QComboBox*>())
+    if (list->sizeHint().width() > list->width())
+      faults.push_back(list->currentText().toStdString() + ": " +
+                       std::to_string(list->sizeHint().width()) + " > " +
+                       std::to_string(list->width()));
+  return faults;
+}
+
 TEST_F(ControllerTest, CaptionsFitTheirFramesAndNoControlLiesOverAnother) {
+  panels.Cancel();
+  c.openText(nullptr);  // fills the encoding list
   QWidget* window = QWindowOf(*main.window());
   QWidget* content = QWidgetOf(*main.window()->contentView());
+  RunEventsFor(100);  // a pop-up list takes the width of its titles a moment after they change
   EXPECT_EQ(CaptionsThatDoNotFit(window, LabelWidths(window)), Faults{});
   EXPECT_EQ(Overlaps(content), Faults{});
-  // The page-size list keeps to its frame with its longest title in it.
+  // The page-size list stays inside its frame, from x 377 to 547, its longest title whole.
   QWidget* sizes = QWidgetOf(*c.sizeSelect);
-  EXPECT_EQ(sizes->geometry(), QRect(377, 431 - 71 - 25, 170, 25));
-  EXPECT_LE(sizes->sizeHint().width(), 170);
+  EXPECT_EQ(sizes->x(), 377);
+  EXPECT_LE(sizes->geometry().right(), 547);
+  EXPECT_EQ(ListsThatCutTheirTitles(content), Faults{});
   for (NSView* view : {c.encodingView, c.prefixView}) {
     QWidget* widget = QWidgetOf(*view);
     EXPECT_EQ(CaptionsThatDoNotFit(widget, LabelWidths(widget)), Faults{});
     EXPECT_EQ(Overlaps(widget), Faults{});
+    EXPECT_EQ(ListsThatCutTheirTitles(widget), Faults{});
   }
   EXPECT_EQ(LabelWidths(window).size() + LabelWidths(QWidgetOf(*c.encodingView)).size() +
                 LabelWidths(QWidgetOf(*c.prefixView)).size(),
