@@ -21,25 +21,6 @@ bool FamilyInstalled(const QString& family) {
   return found->second;
 }
 
-// The family's upright typeface of normal weight with the shortest name ("Book" rather than
-// "Condensed"), or its first typeface when it has none such.
-QString RegularTypeface(const QString& family) {
-  static std::unordered_map<QString, QString> known;
-  auto found = known.find(family);
-  if (found != known.end()) return found->second;
-  const QStringList typefaces = QFontDatabase::styles(family);
-  QString regular = typefaces.isEmpty() ? QString() : typefaces.front();
-  bool upright = false;
-  for (const QString& typeface : typefaces) {
-    if (QFontDatabase::weight(family, typeface) != QFont::Normal ||
-        QFontDatabase::italic(family, typeface))
-      continue;
-    if (!upright || typeface.size() < regular.size()) regular = typeface;
-    upright = true;
-  }
-  return known.emplace(family, regular).first->second;
-}
-
 }  // namespace
 
 NSFont::NSFont(const NSString& name, const NSString& family, const NSString& typeface, float size)
@@ -55,7 +36,7 @@ std::shared_ptr<NSFont> NSFont::fontWithName_size(const NSString& name, float si
   const QString family = pw::SubstituteFontFamily(QStringOf(name));
   if (!FamilyInstalled(family)) return nullptr;
   return std::shared_ptr<NSFont>(
-      new NSFont(name, NSStringFrom(family), NSStringFrom(RegularTypeface(family)), size));
+      new NSFont(name, NSStringFrom(family), NSStringFrom(pw::RegularTypeface(family)), size));
 }
 
 std::shared_ptr<NSFont> NSFont::fontWithFamily_typeface_size(const NSString& family,
@@ -64,7 +45,7 @@ std::shared_ptr<NSFont> NSFont::fontWithFamily_typeface_size(const NSString& fam
   if (!FamilyInstalled(drawn)) return nullptr;
   QString chosen = QStringOf(typeface);
   if (chosen.isEmpty())
-    chosen = RegularTypeface(drawn);
+    chosen = pw::RegularTypeface(drawn);
   else if (!QFontDatabase::styles(drawn).contains(chosen))
     return nullptr;
   return std::shared_ptr<NSFont>(
@@ -74,5 +55,5 @@ std::shared_ptr<NSFont> NSFont::fontWithFamily_typeface_size(const NSString& fam
 std::shared_ptr<NSFont> NSFont::systemFontOfSize(float size) {
   const QString family = pw::SystemFontFamily();
   return std::shared_ptr<NSFont>(new NSFont(NSStringFrom(family), NSStringFrom(family),
-                                            NSStringFrom(RegularTypeface(family)), size));
+                                            NSStringFrom(pw::RegularTypeface(family)), size));
 }

@@ -148,25 +148,28 @@ TEST(FontPanelTest, OpensOnTheFontAsItIs) {
     std::shared_ptr<NSFont> font;
     const char* typeface;
     const char* size;
+    const char* listed;  // the size marked in the list of sizes
   } cases[] = {
-      {NSFont::fontWithName_size("DejaVu Sans", 12), "Book", "12"},
+      {NSFont::fontWithName_size("DejaVu Sans", 12), "Book", "12", "12"},
       {NSFont::fontWithFamily_typeface_size("DejaVu Sans", "Bold Oblique", 10.5f), "Bold Oblique",
-       "10.5"},
-      {NSFont::fontWithName_size("Arial", 14), "Regular", "14"},
+       "10.5", ""},
+      {NSFont::fontWithName_size("Arial", 14), "Regular", "14", "14"},
   };
   for (const auto& c : cases) {
     ASSERT_NE(c.font, nullptr) << c.typeface;
-    QString family, typeface, size;
+    QString family, typeface, size, listed;
     const FontPanelRun run = RunFontPanel(*c.font, [&](QDialog& panel) {
       family = Current(List(panel, "families"));
       typeface = Current(List(panel, "typefaces"));
       size = SizeField(panel)->text();
+      listed = Current(List(panel, "sizes"));
       panel.reject();
     });
     EXPECT_EQ(run.chosen, nullptr);
     EXPECT_EQ(family, QFontOf(*c.font).family());
     EXPECT_EQ(typeface, c.typeface);
     EXPECT_EQ(size, c.size);
+    EXPECT_EQ(listed, c.listed);
   }
 }
 

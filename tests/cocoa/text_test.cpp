@@ -64,6 +64,26 @@ TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
   EXPECT_EQ(QFontInfo(QFontOf(*system)).family(), QString("Liberation Sans Narrow"));
 }
 
+TEST(NSFontTest, ATypefaceOfTheFamilyOrNone) {
+  const struct {
+    const char* family;
+    const char* typeface;
+    const char* drawn;  // the typeface drawn; null: no font
+  } cases[] = {
+      {"DejaVu Sans", "Bold", "Bold"},    {"DejaVu Sans", "", "Book"},
+      {"Arial", "", "Regular"},           {"Arial", "Italic", "Italic"},
+      {"DejaVu Sans", "Italic", nullptr}, {"No Such Face At All", "Bold", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::shared_ptr<NSFont> font =
+        NSFont::fontWithFamily_typeface_size(c.family, c.typeface, 10);
+    ASSERT_EQ(font != nullptr, c.drawn != nullptr) << c.family << " " << c.typeface;
+    if (!font) continue;
+    EXPECT_EQ(font->typeface(), NSString(c.drawn));
+    EXPECT_EQ(QFontInfo(QFontOf(*font)).styleName(), QString(c.drawn)) << c.family;
+  }
+}
+
 TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
   NSMutableDictionary attributes(Attributes(*NSFont::fontWithName_size("Arial", 10)));
   const NSDictionary before = attributes;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "cocoa/qt/qt_access.h"
+#include "font_table.h"
 #include "glyph_face.h"
 
 namespace pw::cocoa {
@@ -81,8 +82,7 @@ FontPanel::FontPanel(QWidget* parent, const NSFontPanelChoice& offered)
   SelectRow(*families_, QStringOf(offered.family));
   ShowTypefaces(QStringOf(offered.typeface));
   size_->setText(SizeText(offered.size));
-  const QList<QListWidgetItem*> listed = sizes_->findItems(size_->text(), Qt::MatchExactly);
-  sizes_->setCurrentItem(listed.isEmpty() ? nullptr : listed.front());
+  ShowListedSize();
   ShowSample();
   connect(families_, &QListWidget::currentTextChanged, this, [this] {
     ShowTypefaces(typefaces_->currentItem() ? typefaces_->currentItem()->text() : QString());
@@ -94,7 +94,10 @@ FontPanel::FontPanel(QWidget* parent, const NSFontPanelChoice& offered)
   connect(sizes_, &QListWidget::currentTextChanged, this, [this](const QString& text) {
     if (!text.isEmpty()) size_->setText(text);
   });
-  connect(size_, &QLineEdit::textChanged, this, [this] { ShowSample(); });
+  connect(size_, &QLineEdit::textChanged, this, [this] {
+    ShowListedSize();
+    ShowSample();
+  });
   families_->setFocus();
 }
 
@@ -103,10 +106,16 @@ void FontPanel::ShowTypefaces(const QString& keep) {
   typefaces_->clear();
   if (!families_->currentItem()) return;
   const QString family = families_->currentItem()->text();
-  typefaces_->addItems(QFontDatabase::styles(family));
-  const QString regular =
-      QStringOf(NSFont::fontWithFamily_typeface_size(NSStringFrom(family), {}, 12)->typeface());
-  SelectRow(*typefaces_, typefaces_->findItems(keep, Qt::MatchExactly).isEmpty() ? regular : keep);
+  typefaces_->addItems(Typefaces(family));
+  const bool kept = !typefaces_->findItems(keep, Qt::MatchExactly).isEmpty();
+  SelectRow(*typefaces_, kept ? keep : RegularTypeface(family));
+}
+
+void FontPanel::ShowListedSize() {
+  const QSignalBlocker quiet(sizes_);
+  const QList<QListWidgetItem*> listed = sizes_->findItems(size_->text(), Qt::MatchExactly);
+  sizes_->setCurrentItem(listed.isEmpty() ? nullptr : listed.front());
+  if (listed.isEmpty()) sizes_->clearSelection();
 }
 
 double FontPanel::Size() const {

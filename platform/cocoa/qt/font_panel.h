@@ -29,7 +29,8 @@ class FontPanel : public QDialog {
  private:
   void ShowTypefaces(const QString& keep);
   void ShowSample();
-  double Size() const;  // 0 while no size is typed
+  void ShowListedSize();  // the listed size that was typed, or none
+  double Size() const;    // 0 while no size is typed
 
   QListWidget* families_;
   QListWidget* typefaces_;
