@@ -18,6 +18,7 @@
 #include "modal_act.h"
 #include "pointer_input.h"
 #include "user_input.h"
+#include "window_png.h"
 
 using pw::cocoa::NSViewOn;
 using pw::cocoa::QFontOf;
@@ -163,6 +164,9 @@ TEST(FontPanelTest, OpensOnTheFontAsItIs) {
       typeface = Current(List(panel, "typefaces"));
       size = SizeField(panel)->text();
       listed = Current(List(panel, "sizes"));
+      if (c.font == cases[0].font) {
+        EXPECT_FALSE(pw::test::SaveWindowPng(&panel, "folimo_mac_font_panel").empty());
+      }
       panel.reject();
     });
     EXPECT_EQ(run.chosen, nullptr);
