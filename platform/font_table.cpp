@@ -1,6 +1,10 @@
 #include "font_table.h"
 
+#include <QFontDatabase>
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <unordered_map>
 
 namespace pw {
 namespace {
@@ -47,7 +51,39 @@ QStringList ControlFontFamilies(const QString& name) {
   return faces ? faces->controls : QStringList{name};
 }
 
-QString SystemFontFamily() { return QStringLiteral("DejaVu Sans"); }
+// The Mac window's captions were measured against their frames in the system font at 13
+// pixels: "Page size:", "Text encoding:" and "File name prefix:" take 65, 94 and 108 of 56, 82
+// and 94 pixels in DejaVu Sans, 61, 84 and 96 in Liberation Sans, 59, 85 and 97 in DejaVu Sans
+// Condensed, and 50, 69 and 79 in Liberation Sans Narrow, the one that fits.
+QString SystemFontFamily() { return QStringLiteral("Liberation Sans Narrow"); }
+
+QStringList Typefaces(const QString& family) {
+  QStringList typefaces = QFontDatabase::styles(family);
+  const auto order = [&family](const QString& typeface) {
+    return std::tuple(QFontDatabase::weight(family, typeface),
+                      QFontDatabase::italic(family, typeface), typeface.size());
+  };
+  std::stable_sort(typefaces.begin(), typefaces.end(),
+                   [&](const QString& a, const QString& b) { return order(a) < order(b); });
+  return typefaces;
+}
+
+QString RegularTypeface(const QString& family) {
+  static std::unordered_map<QString, QString> known;
+  auto found = known.find(family);
+  if (found != known.end()) return found->second;
+  const QStringList typefaces = QFontDatabase::styles(family);
+  QString regular = typefaces.isEmpty() ? QString() : typefaces.front();
+  bool upright = false;
+  for (const QString& typeface : typefaces) {
+    if (QFontDatabase::weight(family, typeface) != QFont::Normal ||
+        QFontDatabase::italic(family, typeface))
+      continue;
+    if (!upright || typeface.size() < regular.size()) regular = typeface;
+    upright = true;
+  }
+  return known.emplace(family, regular).first->second;
+}
 
 QFont FontForName(const QString& name, int pixelSize) {
   QFont font(SubstituteFontFamily(name));

@@ -19,6 +19,13 @@ QStringList ControlFontFamilies(const QString& name);
 // The family of the platform's system font.
 QString SystemFontFamily();
 
+// The typefaces of an installed family, regular weights before bold and upright before
+// slanted, as a font panel lists them.
+QStringList Typefaces(const QString& family);
+// Its upright typeface of normal weight with the shortest name ("Book" rather than
+// "Condensed"), or its first typeface when it has none such; empty for no family.
+QString RegularTypeface(const QString& family);
+
 // A font of the substituted family with the given size in pixels, ready for drawing.
 QFont FontForName(const QString& name, int pixelSize);
 

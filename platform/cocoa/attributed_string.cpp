@@ -37,8 +37,6 @@ const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   return *style;
 }
 
-bool IsLineBreak(char32_t character) { return character == u'\r' || character == u'\n'; }
-
 // Each character of the string: a surrogate pair as one, a lone half as itself.
 template <class Visit>
 void ForEachCharacter(const QString& text, Visit visit) {
@@ -52,9 +50,19 @@ void ForEachCharacter(const QString& text, Visit visit) {
   }
 }
 
-// A line break ends a line and takes no room on it.
-float Advance(pw::GlyphFace& face, char32_t character) {
-  return IsLineBreak(character) ? 0.0f : static_cast<float>(face.advance(character));
+// Drawn as blank room, never as the font's glyph: a tab, and the other control characters,
+// CR and LF among them.
+bool IsControl(char32_t character) {
+  return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+// The room a character takes when it starts offset from the start of the string: a tab
+// reaches the next tab stop, another control character takes none.
+float Advance(pw::GlyphFace& face, char32_t character, float offset) {
+  if (character == u'\t')
+    return (std::floor(offset / NSDefaultTabInterval) + 1) * NSDefaultTabInterval - offset;
+  if (IsControl(character)) return 0.0f;
+  return static_cast<float>(face.advance(character));
 }
 
 float LineHeight(const pw::GlyphFace& face) {
@@ -71,7 +79,7 @@ NSSize NSAttributedString::size() const {
   pw::GlyphFace& face = *StyleOf(attributes_).face;
   float width = 0;
   ForEachCharacter(pw::cocoa::QStringOf(string_),
-                   [&](char32_t character) { width += Advance(face, character); });
+                   [&](char32_t character) { width += Advance(face, character, width); });
   return {width, LineHeight(face)};
 }
 
@@ -86,7 +94,11 @@ void NSAttributedString::drawAtPoint(NSPoint point) const {
                                                     LineHeight(face) + face.ascent()));
   float pen = point.x;
   ForEachCharacter(pw::cocoa::QStringOf(string_), [&](char32_t character) {
-    if (IsLineBreak(character)) return;
+    const float advance = Advance(face, character, pen - point.x);
+    if (IsControl(character)) {
+      pen += advance;
+      return;
+    }
     // The glyph's mask with its pen at the nearest quarter pixel.
     const float column = std::floor(pen);
     int x = static_cast<int>(column);
@@ -96,6 +108,6 @@ void NSAttributedString::drawAtPoint(NSPoint point) const {
       phase = 0;
     }
     pw::BlendMask(*pixels, x, baseline, face.mask(character, phase), style.pixel);
-    pen += Advance(face, character);
+    pen += advance;
   });
 }

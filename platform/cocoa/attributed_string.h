@@ -4,6 +4,9 @@
 #include "cocoa/dictionary.h"
 #include "cocoa/foundation.h"
 
+// The default paragraph style's tab interval: its tab stops lie this far apart, in pixels.
+inline constexpr float NSDefaultTabInterval = 28.0f;
+
 class NSAttributedString {
  public:
   // initWithString:attributes:. Without a font the string is in the system font at 12, without
@@ -14,10 +17,11 @@ class NSAttributedString {
   const NSString& string() const { return string_; }
   const NSDictionary& attributes() const { return attributes_; }
 
-  // The string's advance, the sum of its characters' glyph advances (a tab or another control
-  // character is a glyph like a letter), and its line box (ascent + descent + leading of its
-  // font), in unrounded page pixels at the font's size; (0, 0) for the empty string. CR and LF
-  // advance nothing.
+  // The string's advance, the sum of its characters' glyph advances, and its line box (ascent +
+  // descent + leading of its font), in unrounded page pixels at the font's size; (0, 0) for the
+  // empty string. A tab advances to the next tab stop, every NSDefaultTabInterval from the start of
+  // the string; any other control character (CR and LF among them) advances nothing. Neither draws
+  // ink.
   NSSize size() const;
   // Draws the string into the focused image with the bottom-left corner of its line box at
   // point; without a focused image nothing is drawn.

@@ -92,6 +92,8 @@ NSView::NSView(NSRect frame) : NSView(Handle(new FrameWidget(this)), frame) {}
 
 NSView::NSView(std::unique_ptr<NSViewHandle> handle, NSRect frame)
     : handle_(std::move(handle)), frame_(frame), laidOut_(frame.size) {
+  // Views draw their text in the system font, wherever they are shown.
+  if (QWidget* widget = QWidgetOf(*this)) widget->setFont(pw::cocoa::SystemControlFont());
   Place();
 }
 

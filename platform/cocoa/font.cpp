@@ -9,6 +9,9 @@
 #include "font_table.h"
 #include "glyph_face.h"
 
+using pw::cocoa::NSStringFrom;
+using pw::cocoa::QStringOf;
+
 namespace {
 
 bool FamilyInstalled(const QString& family) {
@@ -20,21 +23,37 @@ bool FamilyInstalled(const QString& family) {
 
 }  // namespace
 
-NSFont::NSFont(const NSString& name, const NSString& family, float size)
-    : name_(name), size_(std::isnan(size) || size <= 0 ? 12.0f : size) {
+NSFont::NSFont(const NSString& name, const NSString& family, const NSString& typeface, float size)
+    : name_(name), typeface_(typeface), size_(std::isnan(size) || size <= 0 ? 12.0f : size) {
   const double largest = pw::GlyphFace::kMaxPixelSize;
-  face_ = std::make_shared<const Face>(
-      Face{pw::FontForName(pw::cocoa::QStringOf(family),
-                           static_cast<int>(std::lround(std::clamp<double>(size_, 1, largest))))});
+  QFont font = pw::FontForName(
+      QStringOf(family), static_cast<int>(std::lround(std::clamp<double>(size_, 1, largest))));
+  if (typeface_.length() > 0) font.setStyleName(QStringOf(typeface_));
+  face_ = std::make_shared<const Face>(Face{font});
 }
 
 std::shared_ptr<NSFont> NSFont::fontWithName_size(const NSString& name, float size) {
-  const QString family = pw::SubstituteFontFamily(pw::cocoa::QStringOf(name));
+  const QString family = pw::SubstituteFontFamily(QStringOf(name));
   if (!FamilyInstalled(family)) return nullptr;
-  return std::shared_ptr<NSFont>(new NSFont(name, pw::cocoa::NSStringFrom(family), size));
+  return std::shared_ptr<NSFont>(
+      new NSFont(name, NSStringFrom(family), NSStringFrom(pw::RegularTypeface(family)), size));
+}
+
+std::shared_ptr<NSFont> NSFont::fontWithFamily_typeface_size(const NSString& family,
+                                                             const NSString& typeface, float size) {
+  const QString drawn = pw::SubstituteFontFamily(QStringOf(family));
+  if (!FamilyInstalled(drawn)) return nullptr;
+  QString chosen = QStringOf(typeface);
+  if (chosen.isEmpty())
+    chosen = pw::RegularTypeface(drawn);
+  else if (!QFontDatabase::styles(drawn).contains(chosen))
+    return nullptr;
+  return std::shared_ptr<NSFont>(
+      new NSFont(family, NSStringFrom(drawn), NSStringFrom(chosen), size));
 }
 
 std::shared_ptr<NSFont> NSFont::systemFontOfSize(float size) {
-  const NSString family = pw::cocoa::NSStringFrom(pw::SystemFontFamily());
-  return std::shared_ptr<NSFont>(new NSFont(family, family, size));
+  const QString family = pw::SystemFontFamily();
+  return std::shared_ptr<NSFont>(new NSFont(NSStringFrom(family), NSStringFrom(family),
+                                            NSStringFrom(pw::RegularTypeface(family)), size));
 }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
+#include "cocoa/qt/font_panel.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/timer.h"
 #include "dialog_parent.h"
@@ -48,6 +50,18 @@ class BorrowedView {
   bool hidden_ = true;
 };
 
+// The detail list's size, type and date as wide as what they show, the name taking the rest,
+// so that none is cut while the panel is wide enough for them.
+void ShowColumnsWhole(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>();
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 PanelSeam& Panels() {
@@ -72,6 +86,8 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
     for (const NSString& type : request.types) patterns += QStringLiteral("*.") + QStringOf(type);
     dialog.setNameFilter(patterns.join(u' '));
   }
+  dialog.setFont(SystemControlFont());
+  ShowColumnsWhole(dialog);
   // Declared after the dialog, so that the view is given back before the dialog goes.
   BorrowedView accessory(request.accessoryView ? QWidgetOf(*request.accessoryView) : nullptr,
                          dialog);
@@ -83,18 +99,15 @@ bool QtPanels::RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen)
 void QtPanels::RunAlert(const NSString& title, const NSString& message) {
   QMessageBox box(QMessageBox::Warning, QStringOf(title), QStringOf(message), QMessageBox::Ok,
                   pw::DialogParent());
+  box.setFont(SystemControlFont());
   box.exec();
 }
 
-bool QtPanels::ChooseFont(NSString& family, float& size) {
-  QFont offered(QStringOf(family));
-  offered.setPointSizeF(size);
-  bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(&confirmed, offered, pw::DialogParent(), QString(),
-                                            QFontDialog::DontUseNativeDialog);
-  if (!confirmed) return false;
-  family = NSStringFrom(chosen.family());
-  size = static_cast<float>(chosen.pointSizeF());
+bool QtPanels::ChooseFont(NSFontPanelChoice& font) {
+  FontPanel panel(pw::DialogParent(), font);
+  panel.setFont(SystemControlFont());
+  if (panel.exec() != QDialog::Accepted) return false;
+  font = panel.Choice();
   return true;
 }
 
@@ -102,10 +115,10 @@ bool QtPanels::ChooseFont(NSString& family, float& size) {
 
 std::shared_ptr<NSFont> NSFontPanelChooseFont(const NSFont& font) {
   const NSModalScope modal;
-  NSString family = pw::cocoa::NSStringFrom(pw::cocoa::QFontOf(font).family());
-  float size = font.pointSize();
-  if (!pw::cocoa::Panels().ChooseFont(family, size)) return nullptr;
-  return NSFont::fontWithName_size(family, size);
+  NSFontPanelChoice choice{pw::cocoa::NSStringFrom(pw::cocoa::QFontOf(font).family()),
+                           font.typeface(), font.pointSize()};
+  if (!pw::cocoa::Panels().ChooseFont(choice)) return nullptr;
+  return NSFont::fontWithFamily_typeface_size(choice.family, choice.typeface, choice.size);
 }
 
 NSInteger NSRunAlertPanel(const NSString& title, const NSString& message) {

@@ -46,8 +46,16 @@ class NSOpenPanel : public NSObject {
   NSString filename_;
 };
 
-// The font panel, opened on font: the font the user confirms, or nil when the panel is
-// cancelled. Sizes are page pixels, as the font's are.
+// What the font panel shows and hands back: a family, one of its typefaces and a size in page
+// pixels, fractions kept.
+struct NSFontPanelChoice {
+  NSString family;
+  NSString typeface;
+  float size = 0;
+};
+
+// The font panel, opened on font as it is (its installed family, its typeface, its size): the
+// font the user confirms, whole, or nil when the panel is cancelled.
 std::shared_ptr<NSFont> NSFontPanelChooseFont(const NSFont& font);
 
 // An alert panel with the title, the message and OK, shown modally; gives NSOKButton.
@@ -61,8 +69,8 @@ class PanelSeam {
   // Shows the panel the request describes; on true, chosen holds the full path confirmed.
   virtual bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) = 0;
   virtual void RunAlert(const NSString& title, const NSString& message) = 0;
-  // On true, family and size hold the choice.
-  virtual bool ChooseFont(NSString& family, float& size) = 0;
+  // Opens on font; on true, font holds the choice.
+  virtual bool ChooseFont(NSFontPanelChoice& font) = 0;
 };
 
 // The seam in force: the real panels unless a ScopedPanels is alive.
@@ -80,13 +88,14 @@ class ScopedPanels {
   PanelSeam* previous_;
 };
 
-// The real panels: Qt's own file dialog (the same everywhere), with the accessory view taken
-// into it below the file list while it is open and given back to its window afterwards.
+// The real panels, in the system font: Qt's own file dialog (the same everywhere), with the
+// accessory view taken into it below the file list while it is open and given back to its
+// window afterwards, and a font panel of family, typeface and size.
 class QtPanels : public PanelSeam {
  public:
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
-  bool ChooseFont(NSString& family, float& size) override;
+  bool ChooseFont(NSFontPanelChoice& font) override;
 };
 
 }  // namespace pw::cocoa

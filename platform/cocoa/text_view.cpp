@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "cocoa/attributed_string.h"
 #include "cocoa/qt/qt_access.h"
 #include "long_line_edit.h"
 
@@ -38,6 +39,8 @@ QString Shown(const QString& text) {
 NSTextView::NSTextView(NSRect frame)
     : NSView(std::make_unique<NSViewHandle>(NSViewHandle{new pw::LongLineEdit}), frame) {
   TextEdit(*this)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // The tab stops of the pages' text.
+  TextEdit(*this)->setTabStopDistance(NSDefaultTabInterval);
   QObject::connect(TextEdit(*this), &QPlainTextEdit::textChanged, TextEdit(*this), [this] {
     if (!setting_) edited_ = true;
   });

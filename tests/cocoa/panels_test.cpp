@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/scripted_panels.h"
 #include "cocoa/timer.h"
+#include "modal_act.h"
+#include "pointer_input.h"
+#include "user_input.h"
+#include "window_png.h"
 
 using pw::cocoa::NSViewOn;
 using pw::cocoa::QFontOf;
@@ -97,7 +104,7 @@ TEST(OpenPanelTest, RealDialogShowsTheAccessoryAndGivesItBack) {
   EXPECT_EQ(startedIn, QDir(dir.path()).canonicalPath());
 }
 
-TEST(FontPanelTest, ScriptedAndRealChoices) {
+TEST(FontPanelTest, ScriptedChoices) {
   const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 14);
   {
     ScriptedPanels panels;
@@ -109,19 +116,132 @@ TEST(FontPanelTest, ScriptedAndRealChoices) {
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->pointSize(), 30);
     EXPECT_EQ(NSFontPanelChooseFont(*font), nullptr);
-    EXPECT_EQ(panels.shown, (std::vector<std::string>{"open files", "font Liberation Sans 14",
-                                                      "font Liberation Sans 14"}));
+    EXPECT_EQ(panels.shown,
+              (std::vector<std::string>{"open files", "font Liberation Sans, Regular, 14",
+                                        "font Liberation Sans, Regular, 14"}));
     EXPECT_TRUE(panels.AllAnswered());
   }
-  QTimer::singleShot(50, [] {
-    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    static_cast<QDialog*>(dialog)->accept();
+}
+
+// The real font panel run with the user's act inside it; `rescued` when the act left it open
+// and it had to be closed from outside.
+struct FontPanelRun {
+  std::shared_ptr<NSFont> chosen;
+  bool rescued = false;
+};
+
+FontPanelRun RunFontPanel(const NSFont& font, const std::function<void(QDialog&)>& act) {
+  FontPanelRun run;
+  run.rescued = pw::test::RunWithActInside([&] { run.chosen = NSFontPanelChooseFont(font); }, act);
+  return run;
+}
+
+QListWidget* List(QDialog& panel, const char* name) {
+  return panel.findChild<QListWidget*>(QLatin1String(name));
+}
+QLineEdit* SizeField(QDialog& panel) { return panel.findChild<QLineEdit*>("size"); }
+QString Current(QListWidget* list) {
+  return list && list->currentItem() ? list->currentItem()->text() : QString();
+}
+
+TEST(FontPanelTest, OpensOnTheFontAsItIs) {
+  const struct {
+    std::shared_ptr<NSFont> font;
+    const char* typeface;
+    const char* size;
+    const char* listed;  // the size marked in the list of sizes
+  } cases[] = {
+      {NSFont::fontWithName_size("DejaVu Sans", 12), "Book", "12", "12"},
+      {NSFont::fontWithFamily_typeface_size("DejaVu Sans", "Bold Oblique", 10.5f), "Bold Oblique",
+       "10.5", ""},
+      {NSFont::fontWithName_size("Arial", 14), "Regular", "14", "14"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.font, nullptr) << c.typeface;
+    QString family, typeface, size, listed;
+    const FontPanelRun run = RunFontPanel(*c.font, [&](QDialog& panel) {
+      family = Current(List(panel, "families"));
+      typeface = Current(List(panel, "typefaces"));
+      size = SizeField(panel)->text();
+      listed = Current(List(panel, "sizes"));
+      if (c.font == cases[0].font) {
+        EXPECT_FALSE(pw::test::SaveWindowPng(&panel, "folimo_mac_font_panel").empty());
+      }
+      panel.reject();
+    });
+    EXPECT_EQ(run.chosen, nullptr);
+    EXPECT_EQ(family, QFontOf(*c.font).family());
+    EXPECT_EQ(typeface, c.typeface);
+    EXPECT_EQ(size, c.size);
+    EXPECT_EQ(listed, c.listed);
+  }
+}
+
+TEST(FontPanelTest, EnterConfirmsAndEscapeCancelsWhereverTheFocusIs) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 14);
+  const char* places[] = {"families", "typefaces", "size", "sizes"};
+  for (const char* place : places)
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      const FontPanelRun run = RunFontPanel(*font, [&](QDialog& panel) {
+        QWidget* target = List(panel, place);
+        if (!target) target = SizeField(panel);
+        target->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), target) << place;
+        pw::test::KeyStroke(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      });
+      EXPECT_FALSE(run.rescued) << place << " " << key;
+      EXPECT_EQ(run.chosen != nullptr, key != Qt::Key_Escape) << place << " " << key;
+      if (run.chosen) {
+        EXPECT_EQ(*run.chosen, *NSFont::fontWithName_size("Liberation Sans", 14));
+      }
+    }
+}
+
+// Keyboard then mouse: the typeface and a fractional size come back whole.
+TEST(FontPanelTest, TheChosenTypefaceAndAFractionalSizeComeBackWhole) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("DejaVu Sans", 12);
+  const FontPanelRun typed = RunFontPanel(*font, [](QDialog& panel) {
+    List(panel, "typefaces")->setFocus();
+    pw::test::Keys({"Bold"});  // the list goes to the first typeface so named
+    SizeField(panel)->setFocus();
+    pw::test::Keys({"<all>", "10.5", "<enter>"});
   });
-  const std::shared_ptr<NSFont> kept = NSFontPanelChooseFont(*font);
-  ASSERT_NE(kept, nullptr);  // confirmed unchanged: the same family and size
-  EXPECT_EQ(QFontOf(*kept).family(), QFontOf(*font).family());
-  EXPECT_EQ(kept->pointSize(), 14);
+  ASSERT_NE(typed.chosen, nullptr);
+  EXPECT_EQ(QStringOf(typed.chosen->typeface()), QString("Bold"));
+  EXPECT_EQ(typed.chosen->pointSize(), 10.5f);
+  EXPECT_EQ(QFontOf(*typed.chosen).family(), QString("DejaVu Sans"));
+
+  const FontPanelRun clicked = RunFontPanel(*font, [](QDialog& panel) {
+    for (const auto& [name, text] : {std::pair("typefaces", "Oblique"), std::pair("sizes", "18")}) {
+      QListWidget* list = List(panel, name);
+      QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
+      ASSERT_NE(item, nullptr) << text;
+      list->scrollToItem(item);
+      pw::test::MouseClick(list->viewport(), list->visualItemRect(item).center());
+    }
+    auto* ok = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    pw::test::MouseClick(ok, ok->rect().center());
+  });
+  ASSERT_NE(clicked.chosen, nullptr);
+  EXPECT_EQ(QStringOf(clicked.chosen->typeface()), QString("Oblique"));
+  EXPECT_EQ(clicked.chosen->pointSize(), 18.0f);
+  EXPECT_FALSE(clicked.rescued);
+}
+
+// No size typed: Enter leaves the panel open, as a size of at least 1 is needed.
+TEST(FontPanelTest, WithoutASizeEnterLeavesThePanelOpen) {
+  const std::shared_ptr<NSFont> font = NSFont::fontWithName_size("Arial", 14);
+  bool open = false;
+  const FontPanelRun run = RunFontPanel(*font, [&](QDialog& panel) {
+    SizeField(panel)->setFocus();
+    pw::test::Keys({"<all>", "<del>", "<enter>"});
+    open = panel.isVisible();
+    pw::test::Keys({"0.5", "<enter>"});
+    open = open && panel.isVisible();
+    panel.reject();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(run.chosen, nullptr);
 }
 
 }  // namespace

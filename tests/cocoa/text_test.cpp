@@ -3,10 +3,13 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <cmath>
 
 #include "cocoa/appkit.h"
 #include "cocoa/qt/qt_access.h"
+#include "cocoa/text_view.h"
 #include "glyph_face.h"
 
 using pw::cocoa::NSStringFrom;
@@ -58,7 +61,27 @@ TEST(NSFontTest, NamesGoThroughTheFontTableAndSizesArePixels) {
 
   const std::shared_ptr<NSFont> system = NSFont::systemFontOfSize(NSFont::systemFontSize());
   EXPECT_EQ(system->pointSize(), NSFont::systemFontSize());
-  EXPECT_EQ(QFontInfo(QFontOf(*system)).family(), QString("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(QFontOf(*system)).family(), QString("Liberation Sans Narrow"));
+}
+
+TEST(NSFontTest, ATypefaceOfTheFamilyOrNone) {
+  const struct {
+    const char* family;
+    const char* typeface;
+    const char* drawn;  // the typeface drawn; null: no font
+  } cases[] = {
+      {"DejaVu Sans", "Bold", "Bold"},    {"DejaVu Sans", "", "Book"},
+      {"Arial", "", "Regular"},           {"Arial", "Italic", "Italic"},
+      {"DejaVu Sans", "Italic", nullptr}, {"No Such Face At All", "Bold", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::shared_ptr<NSFont> font =
+        NSFont::fontWithFamily_typeface_size(c.family, c.typeface, 10);
+    ASSERT_EQ(font != nullptr, c.drawn != nullptr) << c.family << " " << c.typeface;
+    if (!font) continue;
+    EXPECT_EQ(font->typeface(), NSString(c.drawn));
+    EXPECT_EQ(QFontInfo(QFontOf(*font)).styleName(), QString(c.drawn)) << c.family;
+  }
 }
 
 TEST(NSDictionaryTest, LaterEntriesReplaceAndCopiesStayApart) {
@@ -103,15 +126,58 @@ TEST(NSAttributedStringTest, SizeIsTheAdvanceAndTheLineBoxUnrounded) {
   EXPECT_EQ(empty.height, 0.0f);
 }
 
-// Liberation Sans maps no control character: each measures as its missing glyph, three
-// quarters of the em, never a tab stop and never nothing.
-TEST(NSAttributedStringTest, ControlCharactersMeasureAsTheirGlyphs) {
+// As the text system draws them: a tab is blank room up to the next tab stop, counted from
+// the start of the string; every other control character is blank and takes no room, also
+// where the font maps it to a glyph of its own.
+TEST(NSAttributedStringTest, ControlCharactersAreBlankTabsReachTheNextStop) {
   const NSDictionary attributes = Attributes(*NSFont::fontWithName_size("Arial", 12));
-  for (const char16_t control : {u'\t', u'\f', u'\x01', u'\x1b', u'\x7f'})
-    EXPECT_FLOAT_EQ(
-        NSAttributedString(NSStringFrom(QString(QChar(control))), attributes).size().width, 9.0f)
+  const auto width = [&](const std::u16string& text) {
+    return NSAttributedString(NSStringFrom(QString::fromStdU16String(text)), attributes)
+        .size()
+        .width;
+  };
+  const float a = width(u"a");
+  const struct {
+    std::u16string text;
+    float width;
+  } cases[] = {
+      {u"\t", NSDefaultTabInterval},
+      {u"\t\t", 2 * NSDefaultTabInterval},
+      {u"a\tb", NSDefaultTabInterval + a},
+      {u"aaaaa\t", 2 * NSDefaultTabInterval},  // 5 a are past the first stop
+      {u"\f", 0},
+      {u"\x01", 0},
+      {u"\x1b", 0},
+      {u"\x7f", 0},
+      {u"\x85", 0},
+      {u"a\fa", 2 * a},
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(width(c.text), c.width)
+        << QString::fromStdU16String(c.text).toUtf8().toHex().toStdString();
+  // In any face none of them draws ink.
+  const NSDictionary dejaVu = Attributes(*NSFont::fontWithName_size("DejaVu Sans", 20));
+  for (const char16_t control : {u'\t', u'\f', u'\x01', u'\x7f'}) {
+    const NSAttributedString alone(NSStringFrom(QString(QChar(control))), dejaVu);
+    EXPECT_EQ(InkRows(Drawn(alone, NSMakePoint(1, 1), NSMakeSize(40, 30))).first, -1)
         << int(control);
-  EXPECT_FLOAT_EQ(NSAttributedString("a\tb", attributes).size().width, 6.671875f + 9 + 6.671875f);
+    EXPECT_GT(alone.size().height, 0) << int(control);
+  }
+}
+
+// The text view puts a tab's end where a page does: on the tab stops of the same interval.
+TEST(NSTextViewTest, TabStopsAreThoseOfThePages) {
+  NSTextView view(NSMakeRect(0, 0, 300, 100));
+  view.setFont(NSFont::fontWithName_size("Arial", 12));
+  view.setString(NSStringFrom(QStringLiteral("\tB\ta\tC")));
+  auto* edit = pw::cocoa::QWidgetOf<QPlainTextEdit>(view);
+  edit->resize(300, 100);
+  const QTextLine line = edit->document()->firstBlock().layout()->lineAt(0);
+  const qreal start = line.cursorToX(0);
+  for (const int stop : {1, 3, 5}) {
+    const int tabs = (stop + 1) / 2;
+    EXPECT_NEAR(line.cursorToX(stop) - start, tabs * NSDefaultTabInterval, 0.5) << stop;
+  }
 }
 
 // A fractional size is measured at that size: advances and the line box scale with it as the

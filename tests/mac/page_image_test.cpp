@@ -183,53 +183,55 @@ TEST_F(PageImageTest, HeaderAndFirstLineWhereTheMetricsSay) {
   EXPECT_GE(textInk.left(), 4);
 }
 
-// Liberation Sans ("Arial") maps no control character: a tab or a form feed is its missing
-// glyph, 9 wide at size 12 (three quarters of the em), measured and drawn like a letter.
+// Control characters on a page are what the text view shows: blank. A tab measured alone
+// is one tab interval wide, any other control character nothing wide.
 struct ControlCase {
   const char* name;
-  std::u16string text;
+  std::u16string text;  // "a", the control characters, then "b"
   float width;
   float bx;  // where "b" starts
   int line;  // on which line, from 0
 };
 
+const float kA = 6.671875f;  // "a" in Liberation Sans ("Arial") at 12
 const ControlCase kControlCases[] = {
-    {"Tab", u"a\tb", 200, 4 + 6.671875f + 9, 0},
-    {"FormFeed", u"a\fb", 200, 4 + 6.671875f + 9, 0},
-    // Ten tabs fill a line up to x = 94, where one more reaches the limit 96.
-    {"LineOfTabsWraps", std::u16string(11, u'\t') + u"b", 100, 13, 1},
+    {"Tab", u"a\tb", 200, 4 + kA + NSDefaultTabInterval, 0},
+    {"FormFeed", u"a\fb", 200, 4 + kA, 0},
+    {"OtherControls",
+     u"a\x01\x1b\x7f\x85"
+     u"b",
+     200, 4 + kA, 0},
+    // Three tabs after "a" end at 94.7; the fourth would reach the limit 96 and starts line 1.
+    {"LineOfTabsWraps", u"a\t\t\t\tb", 100, 4 + NSDefaultTabInterval, 1},
 };
 
 class ControlCharacterTest : public PageImageTest,
                              public testing::WithParamInterface<ControlCase> {};
 
-TEST_P(ControlCharacterTest, PutsTheNextCharacterPastTheControlGlyph) {
+// The page holds "a" and "b" where they would be alone, and no other ink.
+TEST_P(ControlCharacterTest, LeaveNoInkAndTheTabsRoom) {
   const ControlCase& c = GetParam();
   const NSString text = NSStringFrom(QString::fromStdU16String(c.text));
   TextRenderImage page;
   Make(page, NSMakeSize(c.width, 60), nullptr, nullptr, &text, 0);
 
-  const NSMutableAttributedString b(
-      "b", NSDictionary::dictionaryWithObject_forKey(*font_, NSFontAttributeName));
+  const NSDictionary attributes =
+      NSDictionary::dictionaryWithObject_forKey(*font_, NSFontAttributeName);
+  const NSMutableAttributedString a("a", attributes), b("b", attributes);
   const float h = b.size().height;
-  float y = 60 - 2 - h;
-  for (int line = 0; line < c.line; ++line) y = static_cast<float>(y - h * 1.25);
+  const float y = 60 - 2 - h;
+  float by = y;
+  for (int line = 0; line < c.line; ++line) by = static_cast<float>(by - h * 1.25);
   NSImage alone(NSMakeSize(c.width, 60));
   alone.lockFocus();
   NSColor::whiteColor()->set();
   NSRectFill(NSMakeRect(0, 0, c.width, 60));
-  b.drawAtPoint(NSMakePoint(c.bx, y));
+  a.drawAtPoint(NSMakePoint(4, y));
+  b.drawAtPoint(NSMakePoint(c.bx, by));
   alone.unlockFocus();
 
-  // The line of "b", from its start to the page's right edge.
-  const int column = static_cast<int>(std::ceil(c.bx));
-  const int top = static_cast<int>(60 - y - h), bottom = static_cast<int>(std::ceil(60 - y));
-  const QRect right(column, top, static_cast<int>(c.width) - column, bottom - top);
-  EXPECT_EQ(QImageOf(page).copy(right), QImageOf(alone).copy(right));
-  EXPECT_FALSE(pw::test::InkBounds(QImageOf(alone).copy(right)).isEmpty());
-  // The control glyph just before has ink of its own.
-  EXPECT_FALSE(
-      pw::test::InkBounds(QImageOf(page).copy(column - 9, top, 8, bottom - top)).isEmpty());
+  EXPECT_EQ(QImageOf(page), QImageOf(alone));
+  EXPECT_FALSE(pw::test::InkBounds(QImageOf(page)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlCharacterTest, testing::ValuesIn(kControlCases),

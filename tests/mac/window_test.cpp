@@ -9,11 +9,13 @@
 #include "cocoa/application.h"
 #include "cocoa/qt/qt_access.h"
 #include "controller_fixture.h"
+#include "image_ink.h"
 #include "window_png.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QActionOf;
 using pw::cocoa::QFontOf;
+using pw::cocoa::QStringOf;
 using pw::cocoa::QWidgetOf;
 using pw::cocoa::QWindowOf;
 
@@ -93,6 +95,42 @@ TEST_F(ControllerTest, FontMenuSetsTheTextViewsFontThatThePagesUse) {
   EXPECT_GT(inkHeight(), 2 * before);
   ASSERT_EQ(panels.shown.size(), 2u);
   EXPECT_EQ(panels.shown[1].rfind("font ", 0), 0u);
+}
+
+// The whole font chosen in the panel reaches the pages: a bold typeface inks more than the
+// regular one, and 10.5 lies between 10 and 11 in width and in line pitch.
+TEST_F(ControllerTest, TheFontPanelsTypefaceAndFractionalSizeReachThePage) {
+  c.editArea->setString("WWW\nWWW\nWWW\nWWW");
+  c.editArea->setFont(NSFont::fontWithName_size("DejaVu Sans", 10));
+  QActionOf(*c.nombleFlag)->trigger();  // no header
+  struct Ink {
+    QRect bounds;
+    long darkness = 0;
+  };
+  const auto choose = [&](float size, const char* typeface) {
+    panels.ChooseFont("DejaVu Sans", size, typeface);
+    main.orderFrontFontPanel(nullptr);
+    c.renderPreview(nullptr);
+    const QImage& page = Shown();
+    Ink ink{InkBounds(page)};
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) ink.darkness += 255 - qGray(page.pixel(x, y));
+    return ink;
+  };
+  const Ink bold = choose(10, "Bold");
+  const Ink regular = choose(10, "");
+  const Ink fractional = choose(10.5f, "");
+  const Ink eleven = choose(11, "");
+  EXPECT_EQ(QStringOf(c.editArea->font()->typeface()), QString("Book"));
+  EXPECT_GT(bold.darkness, regular.darkness * 5 / 4);
+  EXPECT_LT(regular.bounds.right(), fractional.bounds.right());
+  EXPECT_LT(fractional.bounds.right(), eleven.bounds.right());
+  EXPECT_LT(regular.bounds.bottom(), fractional.bounds.bottom());
+  EXPECT_LT(fractional.bounds.bottom(), eleven.bounds.bottom());
+  // Each time the panel opened on the font the view had, its typeface and size as they were.
+  EXPECT_EQ(panels.shown, (std::vector<std::string>{
+                              "font DejaVu Sans, Book, 10", "font DejaVu Sans, Bold, 10",
+                              "font DejaVu Sans, Book, 10", "font DejaVu Sans, Book, 10.5"}));
 }
 
 // Closing the window does what Quit does, also during a run: the program's event loop ends,

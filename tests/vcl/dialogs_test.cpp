@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "modal_act.h"
 #include "pointer_input.h"
 #include "user_input.h"
 #include "vcl/dialogs.h"
@@ -112,29 +113,6 @@ TEST(FontDialog, TheRealDialogOffersAColourBesideTheEffects) {
   EXPECT_EQ(font.Height(), -12);
 }
 
-// Runs a real dialog with the user's act inside it; true when the act left it open and it
-// had to be closed from outside.
-bool RunWithAct(const std::function<void()>& run, const std::function<void(QDialog&)>& act) {
-  bool rescued = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&rescued] {
-    if (QWidget* open = QApplication::activeModalWidget()) {
-      rescued = true;
-      open->close();
-    }
-  });
-  guard.start(3000);
-  QTimer::singleShot(0, [&act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(pw::test::MakeActive(dialog));
-    act(*dialog);
-  });
-  run();
-  return rescued;
-}
-
 // The real font dialog run with the user's act inside it.
 struct FontDialogRun {
   bool confirmed = false;
@@ -147,7 +125,7 @@ FontDialogRun RunFontDialog(const std::function<void(QDialog&)>& act) {
   run.font.Name = "ＭＳ Ｐゴシック";
   run.font.SetHeight(-12);
   pw::vcl::QtDialogs real;
-  run.rescued = RunWithAct([&] { run.confirmed = real.ChooseFont(run.font); }, act);
+  run.rescued = pw::test::RunWithActInside([&] { run.confirmed = real.ChooseFont(run.font); }, act);
   return run;
 }
 
@@ -241,7 +219,7 @@ TEST(FileDialogs, OneEscapeCancelsThemWhereverTheFocusIs) {
     std::size_t stopCount = 0;
     for (std::size_t stop = 0; stop == 0 || stop < stopCount; ++stop) {
       bool taken = true;
-      const bool rescued = RunWithAct([&] { taken = c.run(); },
+      const bool rescued = pw::test::RunWithActInside([&] { taken = c.run(); },
                                       [&](QDialog&) {
                                         if (stopCount == 0) stopCount = FocusStops().size();
                                         for (std::size_t i = 0; i < stop; ++i)
@@ -388,7 +366,7 @@ class RealFolderChooserTest : public FolderChooserTest {
   // Runs the chooser as the programs do, with the user's act inside it.
   bool ChooseWith(const std::function<void(QDialog&, QLineEdit&)>& act) {
     bool confirmed = false;
-    rescued = RunWithAct([&] { confirmed = Choose(); },
+    rescued = pw::test::RunWithActInside([&] { confirmed = Choose(); },
                          [&act](QDialog& chooser) {
                            auto* line = chooser.findChild<QLineEdit*>("fileNameEdit");
                            ASSERT_NE(line, nullptr);
@@ -493,7 +471,7 @@ TEST(MessageBoxes, ALongPathWrapsInsideTheBoxAndTheTextStaysAsItIs) {
     for (const auto& show : shows) {
       QString shown;
       const bool rescued =
-          RunWithAct([&] { show(c.text); },
+          pw::test::RunWithActInside([&] { show(c.text); },
                      [&](QDialog& box) {
                        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
                        ASSERT_NE(label, nullptr);

@@ -113,6 +113,10 @@ inline QColor QColorOf(const NSColor& color) {
                           color.alphaComponent());
 }
 inline const QImage& QImageOf(const NSImage& image) { return QtAccess::Image(image); }
+// The font controls and panels draw their text in: the system font at its size.
+inline QFont SystemControlFont() {
+  return QFontOf(*NSFont::systemFontOfSize(NSFont::systemFontSize()));
+}
 // The pixels the bitmap's JPEG encoder is given: with alpha off, the stored colour channels.
 // It may share the bitmap's own bytes, so it is valid while the bitmap lives.
 inline QImage QColorImageOf(const NSBitmapImageRep& bitmap) { return QtAccess::ColorImage(bitmap); }

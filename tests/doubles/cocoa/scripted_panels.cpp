@@ -14,8 +14,9 @@ ScriptedPanels& ScriptedPanels::Cancel(Inside inside) {
   return *this;
 }
 
-ScriptedPanels& ScriptedPanels::ChooseFont(const NSString& family, float size) {
-  answers_.Add({true, true, NSString(), {}, family, size});
+ScriptedPanels& ScriptedPanels::ChooseFont(const NSString& family, float size,
+                                           const NSString& typeface) {
+  answers_.Add({true, true, NSString(), {}, {family, typeface, size}});
   return *this;
 }
 
@@ -28,13 +29,13 @@ bool ScriptedPanels::Take(bool font, const std::string& line, Step& step) {
   return answers_.Take([font](const Step& next) { return next.font == font; }, line, step, shown);
 }
 
-bool ScriptedPanels::ChooseFont(NSString& family, float& size) {
+bool ScriptedPanels::ChooseFont(NSFontPanelChoice& font) {
   Step step;
-  const std::string line =
-      "font " + QStringOf(family).toStdString() + " " + QString::number(size).toStdString();
+  const std::string line = "font " + QStringOf(font.family).toStdString() + ", " +
+                           QStringOf(font.typeface).toStdString() + ", " +
+                           QString::number(font.size).toStdString();
   if (!Take(true, line, step) || !step.confirm) return false;
-  family = step.family;
-  size = step.size;
+  font = step.chosenFont;
   return true;
 }
 

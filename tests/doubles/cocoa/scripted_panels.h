@@ -20,15 +20,15 @@ class ScriptedPanels : public PanelSeam {
   // Answers, taken in the order the program asks for them.
   ScriptedPanels& Choose(const NSString& path, Inside inside = {});  // confirms this path
   ScriptedPanels& Cancel(Inside inside = {});
-  // Answers the font panel with this family and size.
-  ScriptedPanels& ChooseFont(const NSString& family, float size);
+  // Answers the font panel with this family, size and typeface (empty: the regular one).
+  ScriptedPanels& ChooseFont(const NSString& family, float size, const NSString& typeface = {});
   ScriptedPanels& CancelFont();
 
   // One line per panel: "open files", "open folders" or "open files and folders", then
   // " +create" when it can make folders, " +accessory" when it shows an accessory view and
   // " types a,b" when it takes only some types; a panel for which no answer was next is
-  // "unexpected <line>" and is cancelled. The font panel is "font <family> <size>", and an
-  // alert, which needs no answer, "alert <message>".
+  // "unexpected <line>" and is cancelled. The font panel is "font <family>, <typeface>, <size>" of
+  // the font it opens on, and an alert, which needs no answer, "alert <message>".
   std::vector<std::string> shown;
   std::vector<std::string> Alerts() const;
   // The folder each open panel started in, in order.
@@ -37,7 +37,7 @@ class ScriptedPanels : public PanelSeam {
 
   bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
   void RunAlert(const NSString& title, const NSString& message) override;
-  bool ChooseFont(NSString& family, float& size) override;
+  bool ChooseFont(NSFontPanelChoice& font) override;
 
   static std::string Describe(const NSOpenPanelRequest& request);
 
@@ -47,8 +47,7 @@ class ScriptedPanels : public PanelSeam {
     bool confirm = true;
     NSString path;
     Inside inside;
-    NSString family = {};
-    float size = 0;
+    NSFontPanelChoice chosenFont = {};
   };
   // The next answer when it is of this kind; else the line is written down as unexpected.
   bool Take(bool font, const std::string& line, Step& step);
