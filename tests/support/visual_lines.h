@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <vector>
 
 namespace pw::test {
@@ -34,7 +35,8 @@ inline std::vector<VisualLine> VisualLines(const QPlainTextEdit& edit) {
 }
 
 // Whether every visual line fits the editor's width and, but for the last line of a block, is
-// full: the first character of the line after it would not have fitted.
+// full: the first character of the line after it, its ink past its advance included, would
+// not have fitted.
 inline testing::AssertionResult LinesFullToTheEdge(const QPlainTextEdit& edit) {
   const std::vector<VisualLine> lines = VisualLines(edit);
   const QFontMetricsF metrics(edit.font());
@@ -45,7 +47,9 @@ inline testing::AssertionResult LinesFullToTheEdge(const QPlainTextEdit& edit) {
     if (line.lastOfBlock) continue;
     if (line.text.isEmpty() || lines[i + 1].text.isEmpty())
       return testing::AssertionFailure() << "line " << i << " or the next is empty";
-    if (line.width + metrics.horizontalAdvance(lines[i + 1].text.front()) <= line.lineWidth)
+    const QChar next = lines[i + 1].text.front();
+    if (line.width + metrics.horizontalAdvance(next) - std::min(0.0, metrics.rightBearing(next)) <=
+        line.lineWidth)
       return testing::AssertionFailure() << "line " << i << " ends short of the edge";
   }
   return testing::AssertionSuccess();
