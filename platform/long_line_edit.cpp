@@ -142,6 +142,20 @@ void LongLineEdit::keyPressEvent(QKeyEvent* event) {
     if (cursor.position() != at) setTextCursor(cursor);
   }
   QPlainTextEdit::keyPressEvent(event);
+  // A joint's two sides are one place in the line: a move by one character that stops on
+  // the end of a piece goes on to the start of the next one, or back before the end's
+  // character, so that each arrow press moves the cursor over one character.
+  const bool left = event->matches(QKeySequence::MoveToPreviousChar) ||
+                    event->matches(QKeySequence::SelectPreviousChar);
+  const bool right = event->matches(QKeySequence::MoveToNextChar) ||
+                     event->matches(QKeySequence::SelectNextChar);
+  cursor = textCursor();
+  if ((left || right) && IsJoint(cursor.position())) {
+    const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor
+                                                             : QTextCursor::MoveAnchor;
+    cursor.movePosition(left ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter, mode);
+    setTextCursor(cursor);
+  }
 }
 
 QMimeData* LongLineEdit::createMimeDataFromSelection() const {

@@ -26,7 +26,8 @@ class LongLineEdit : public QPlainTextEdit {
   QString Text() const;
 
  protected:
-  // Backspace just after a joint and Delete just before one remove the character beyond it.
+  // Backspace just after a joint and Delete just before one remove the character beyond it;
+  // Left and Right pass over a joint as over no character.
   void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;

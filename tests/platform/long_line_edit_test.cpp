@@ -129,6 +129,33 @@ TEST_F(LongLineEditTest, EditsReadBackAsOnOneLine) {
   EXPECT_EQ(edit.Text(), text);
 }
 
+// Each press of an arrow moves over one character, also where two pieces meet; Shift takes
+// the one character into the selection.
+TEST_F(LongLineEditTest, ArrowsPassOverAJointAsOverNoCharacter) {
+  const QString text = Repeated("abcdefghij", 2 * kPiece);
+  edit.SetText(text);
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(kPiece - 1);  // before the first piece's last character
+  edit.setTextCursor(cursor);
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int position;
+  } presses[] = {
+      {Qt::Key_Right, Qt::NoModifier, kPiece + 1},  // the start of the second piece
+      {Qt::Key_Right, Qt::NoModifier, kPiece + 2},
+      {Qt::Key_Left, Qt::NoModifier, kPiece + 1},
+      {Qt::Key_Left, Qt::NoModifier, kPiece - 1},
+      {Qt::Key_Right, Qt::ShiftModifier, kPiece + 1},
+  };
+  for (const auto& press : presses) {
+    PressKey(&edit, press.key, press.modifiers);
+    EXPECT_EQ(edit.textCursor().position(), press.position) << press.key << " " << press.position;
+  }
+  edit.copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), text.mid(kPiece - 1, 1));
+}
+
 TEST_F(LongLineEditTest, TheClipboardTakesAndGivesOneLine) {
   const QString text = Repeated("abcdefghij", 2 * kPiece);
   edit.SetText(text);
