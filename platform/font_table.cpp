@@ -20,12 +20,15 @@ struct Faces {
 // DejaVu Sans Condensed are too wide for those places ("Output dir" takes 58, 61, 53 and 55
 // pixels of a 51-pixel label at 12 pixels; "Side" 23, 24, 22 and 21 of 20 at 11); those of
 // Liberation Sans Narrow fit (43 and 18). The windows' Japanese text comes from IPAPGothic.
-const std::array<Faces, 4> kFaces{{
+const std::array<Faces, 5> kFaces{{
     {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), {QStringLiteral("IPAGothic")}},
     {QStringLiteral("ＭＳ Ｐゴシック"),
      QStringLiteral("IPAPGothic"),
      {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("IPAPGothic")}},
     {QStringLiteral("Arial"),
+     QStringLiteral("Liberation Sans"),
+     {QStringLiteral("Liberation Sans")}},
+    {QStringLiteral("Helvetica"),
      QStringLiteral("Liberation Sans"),
      {QStringLiteral("Liberation Sans")}},
     {QStringLiteral("Tahoma"),

@@ -23,7 +23,7 @@ const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   if (const auto& derived = attributes.derived())
     return *static_cast<const DrawingStyle*>(derived.get());
   const NSFont* given = attributes.objectForKey<NSFont>(NSFontAttributeName);
-  const std::shared_ptr<NSFont> fallback = given ? nullptr : NSFont::systemFontOfSize(12);
+  const std::shared_ptr<NSFont> fallback = given ? nullptr : NSFont::userFontOfSize(12);
   const NSFont& font = given ? *given : *fallback;
   QFont qfont = pw::cocoa::QFontOf(font);
   qfont.setUnderline(StyleOn(attributes, NSUnderlineStyleAttributeName));

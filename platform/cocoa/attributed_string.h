@@ -9,7 +9,7 @@ inline constexpr float NSDefaultTabInterval = 28.0f;
 
 class NSAttributedString {
  public:
-  // initWithString:attributes:. Without a font the string is in the system font at 12, without
+  // initWithString:attributes:. Without a font the string is in the user font at 12, without
   // a colour in black; a non-zero underline or strike-through style draws a single line.
   NSAttributedString(const NSString& string, const NSDictionary& attributes)
       : string_(string), attributes_(attributes) {}

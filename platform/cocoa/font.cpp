@@ -52,6 +52,11 @@ std::shared_ptr<NSFont> NSFont::fontWithFamily_typeface_size(const NSString& fam
       new NSFont(family, NSStringFrom(drawn), NSStringFrom(chosen), size));
 }
 
+std::shared_ptr<NSFont> NSFont::userFontOfSize(float size) {
+  std::shared_ptr<NSFont> font = fontWithName_size("Helvetica", size);
+  return font ? font : systemFontOfSize(size);
+}
+
 std::shared_ptr<NSFont> NSFont::systemFontOfSize(float size) {
   const QString family = pw::SystemFontFamily();
   return std::shared_ptr<NSFont>(new NSFont(NSStringFrom(family), NSStringFrom(family),

@@ -19,6 +19,9 @@ class NSFont {
                                                               const NSString& typeface, float size);
   // The user-interface font, at the size given.
   static std::shared_ptr<NSFont> systemFontOfSize(float size);
+  // The font of text the user writes, a text view's before another is set: Helvetica, at the
+  // size given (the system font where no family draws Helvetica).
+  static std::shared_ptr<NSFont> userFontOfSize(float size);
   static float systemFontSize() { return 13.0f; }
 
   const NSString& fontName() const { return name_; }

@@ -67,7 +67,7 @@ void NSTextView::setString(const NSString& text) {
 }
 
 void NSTextView::setFont(std::shared_ptr<const NSFont> font) {
-  font_ = font ? std::move(font) : NSFont::systemFontOfSize(12);
+  font_ = font ? std::move(font) : NSFont::userFontOfSize(12);
   TextEdit(*this)->setFont(pw::cocoa::QFontOf(*font_));
 }
 

@@ -11,7 +11,7 @@
 
 class NSTextView : public NSView {
  public:
-  // Starts empty, in the system font at 12, black on white.
+  // Starts empty, in the user font at 12, black on white.
   explicit NSTextView(NSRect frame = {});
 
   // The whole text. A text put in with setString: comes back as it was given, line breaks
@@ -20,7 +20,7 @@ class NSTextView : public NSView {
   NSString string() const;
   void setString(const NSString& text);
 
-  // Nil for the font puts the system font at 12 in its place; nil for a colour shows black
+  // Nil for the font puts the user font at 12 in its place; nil for a colour shows black
   // text or a white background and is handed back as nil.
   std::shared_ptr<const NSFont> font() const { return font_; }
   void setFont(std::shared_ptr<const NSFont> font);

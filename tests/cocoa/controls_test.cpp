@@ -158,6 +158,9 @@ TEST(NSTextViewTest, AnUnbrokenLineIsShownWrappedAtTheWidthAndTakesTyping) {
 TEST(NSTextViewTest, FontColoursAndTypingAttributes) {
   NSTextView view;
   ASSERT_NE(view.font(), nullptr);
+  // The text's own font, not the narrow one of the captions.
+  EXPECT_EQ(view.font()->fontName(), NSString("Helvetica"));
+  EXPECT_EQ(QWidgetOf<QPlainTextEdit>(view)->font().family(), QString("Liberation Sans"));
   EXPECT_EQ(view.font()->pointSize(), 12);
   EXPECT_EQ(*view.textColor(), *NSColor::blackColor());
   EXPECT_EQ(*view.backgroundColor(), *NSColor::whiteColor());

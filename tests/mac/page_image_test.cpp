@@ -205,6 +205,8 @@ const ControlCase kControlCases[] = {
     {"LineOfTabsWraps", u"a\t\t\t\tb", 100, 4 + NSDefaultTabInterval, 1},
 };
 
+void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
+
 class ControlCharacterTest : public PageImageTest,
                              public testing::WithParamInterface<ControlCase> {};
 
