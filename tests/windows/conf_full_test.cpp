@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "closing_ways.h"
+#include "doubles/vcl/scripted_dialogs.h"
 #include "user_input.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
 #include "windows/conf_full.h"
 #include "windows/page_files.h"

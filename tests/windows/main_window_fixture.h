@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <string>
 
+#include "doubles/vcl/scripted_dialogs.h"
 #include "page_helpers.h"
 #include "test_folder.h"
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 #include "windows/mainpanel.h"
 
 namespace pw::test {
