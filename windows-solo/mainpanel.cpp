@@ -242,11 +242,10 @@ void TForm1::DrawBackgroundFromFile(const AnsiString& path, int width, int heigh
 }
 
 bool TForm1::RenderPageFromEdits(RestText& text, int number) {
-  PageGeometry page{mainscreen->Width(), mainscreen->Height()};
+  PageGeometry page{};
   try {
-    page.marginside = StrToInt(Edit5->Text());
-    page.margintop = StrToInt(Edit6->Text());
-    page.marginbottom = StrToInt(Edit7->Text());
+    page = {mainscreen->Width(), mainscreen->Height(), StrToInt(Edit5->Text()),
+            StrToInt(Edit6->Text()), StrToInt(Edit7->Text())};
   } catch (const EConvertError&) {
     EndRun("Margin size error.");
     return false;

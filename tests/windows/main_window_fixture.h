@@ -51,7 +51,7 @@ class MainWindowTest : public testing::Test, protected TestFolder<std::string> {
   bool Previews(const std::function<void()>& command) {
     window->pagenumber = -99;  // only the preview and Start set it back to pagestart
     command();
-    return window->pagenumber == window->pagestart;
+    return window->pagenumber == window->settings.pagestart;
   }
 
   QImage Preview() const { return QtImage(*window->mainscreen->Picture.Bitmap()); }
