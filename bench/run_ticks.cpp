@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "doubles/vcl/scripted_dialogs.h"
 #include "sjis_text.h"
-#include "vcl/scripted_dialogs.h"
 #include "windows/mainpanel.h"
 
 namespace {

@@ -9,7 +9,10 @@
 
 namespace {
 
-// Half-width text that fills a 480 x 272 page at the default settings.
+// A 480 x 272 page at the margins a fresh window has.
+constexpr PageGeometry kPage{480, 272, 2, 16, 0};
+
+// Half-width text that fills kPage.
 std::string PageOfText() {
   std::string text;
   for (int i = 0; text.size() < 1300; ++i) text += static_cast<char>('!' + i % 94);
@@ -31,7 +34,7 @@ void BM_JpegEncode(benchmark::State& state) {
   TPicture picture;
   DrawBackground(picture, page, nullptr, 480, 272);
   RestText rest(PageOfText());
-  RenderPage(rest, 1, *picture.Bitmap()->Canvas(), PageGeometry{}, nullptr);
+  RenderPage(rest, 1, *picture.Bitmap()->Canvas(), kPage, nullptr);
   TJPEGImage jpeg;
   jpeg.Assign(*picture.Bitmap());
   jpeg.CompressionQuality = 80;
@@ -52,7 +55,7 @@ void BM_FullPage(benchmark::State& state) {
   for (auto _ : state) {
     DrawBackground(picture, pagebitmap, nullptr, 480, 272);
     RestText rest(text);
-    RenderPage(rest, ++pagenumber, *picture.Bitmap()->Canvas(), PageGeometry{}, nullptr);
+    RenderPage(rest, ++pagenumber, *picture.Bitmap()->Canvas(), kPage, nullptr);
     SaveJpeg(*picture.Bitmap(), 80, start, OutputFileName(folder.string(), "book", pagenumber));
   }
   std::filesystem::remove_all(folder);
@@ -71,7 +74,7 @@ void BM_RunLayout(benchmark::State& state) {
   for (auto _ : state) {
     RestText rest(text);
     while (!rest.IsEmpty()) {
-      RenderPage(rest, 1, canvas, PageGeometry{}, nullptr);
+      RenderPage(rest, 1, canvas, kPage, nullptr);
       ++pages;
     }
   }

@@ -205,7 +205,7 @@ void TForm1::Timer1Timer(TObject*) {
     width = StrToInt(Edit8->Text());
     height = StrToInt(Edit9->Text());
   } catch (const EConvertError&) {
-    StopRun("Framebuffer size error.");
+    EndRun("Framebuffer size error.");
     return;
   }
   try {
@@ -214,21 +214,19 @@ void TForm1::Timer1Timer(TObject*) {
     SaveJpeg(OutputFileName(Edit4->Text(), Edit3->Text(), pagenumber));
   } catch (const std::exception& e) {
     // A page that cannot be made or written ends the run, rather than failing every tick.
-    StopRun(StoppedRunMessage(e));
+    EndRun(StoppedRunMessage(e));
     return;
   }
   pagenumber = NextPageNumber(pagenumber, 1);
-  if (resttext.IsEmpty()) {
-    Timer1->SetEnabled(false);
-    Button1->SetEnabled(true);
-    BitBtn1->SetEnabled(true);
-    ProgressBar1->Hide();
-  }
+  if (resttext.IsEmpty()) EndRun();
 }
 
-void TForm1::StopRun(const AnsiString& message) {
+void TForm1::EndRun(const std::optional<AnsiString>& stopped) {
   Timer1->SetEnabled(false);
-  ShowMessage(message);
+  if (stopped)
+    ShowMessage(*stopped);
+  else
+    ProgressBar1->Hide();
   Button1->SetEnabled(true);
   BitBtn1->SetEnabled(true);
 }
@@ -244,13 +242,12 @@ void TForm1::DrawBackgroundFromFile(const AnsiString& path, int width, int heigh
 }
 
 bool TForm1::RenderPageFromEdits(RestText& text, int number) {
-  PageGeometry page{mainscreen->Width(), mainscreen->Height()};
+  PageGeometry page{};
   try {
-    page.marginside = StrToInt(Edit5->Text());
-    page.margintop = StrToInt(Edit6->Text());
-    page.marginbottom = StrToInt(Edit7->Text());
+    page = {mainscreen->Width(), mainscreen->Height(), StrToInt(Edit5->Text()),
+            StrToInt(Edit6->Text()), StrToInt(Edit7->Text())};
   } catch (const EConvertError&) {
-    StopRun("Margin size error.");
+    EndRun("Margin size error.");
     return false;
   }
   RenderPage(text, number, *mainscreen->Canvas(), page, userfont);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
@@ -94,9 +95,10 @@ class TForm1 : public TForm {
   TDateTime starttime = 0;
 
  private:
-  // The run stops and waits for the user to read why: the timer off before the message
-  // box opens, then Start and Font back. The progress bar stays where it stood.
-  void StopRun(const AnsiString& message);
+  // Ends the run: the timer off first; a run stopped short shows why and waits for the user
+  // to read it, the progress bar left where it stood, and a run whose last page is written
+  // hides the bar; then Start and Font come back.
+  void EndRun(const std::optional<AnsiString>& stopped = std::nullopt);
 };
 
 extern TForm1* Form1;

@@ -1,8 +1,24 @@
 #include "conf_easy.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "page_presets.h"
+
+namespace {
+
+// The compression levels in the order RadioGroup2 lists them, with the quality of each.
+struct CompressionLevel {
+  const char* caption;
+  int quality;
+};
+constexpr CompressionLevel kLevels[] = {{"Low Compress (high quality)", 95},
+                                        {"Middle Compress", 80},
+                                        {"High Compress (low quality)", 60}};
+// The level selected when the dialog is made and again at every showing.
+constexpr int kMiddleLevel = 1;
+
+}  // namespace
 
 TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Configuration - Easy mode");
@@ -24,10 +40,8 @@ TConfigEasy::TConfigEasy(TComponent* AOwner) : TForm(AOwner) {
 
   RadioGroup2 = NewControl<TRadioGroup>(this, this, 16, 111, 201, 98);
   RadioGroup2->SetCaption("JPEG Compress");
-  for (const char* item :
-       {"Low Compress (high quality)", "Middle Compress", "High Compress (low quality)"})
-    RadioGroup2->Items.Add(item);
-  RadioGroup2->SetItemIndex(1);
+  for (const CompressionLevel& level : kLevels) RadioGroup2->Items.Add(level.caption);
+  RadioGroup2->SetItemIndex(kMiddleLevel);
   RadioGroup2->OnClick = NotifyEvent(this, &TConfigEasy::RadioGroup2Click);
 
   OKBtn->SetTabOrder(0);
@@ -43,8 +57,8 @@ void TConfigEasy::FormActivate(TObject*) {
   imagewidth = kPagePresets[preset].width;
   imageheight = kPagePresets[preset].height;
   // The compression level starts in the middle at every showing, whatever quality came in.
-  RadioGroup2->SetItemIndex(1);
-  jpegquality = 80;
+  RadioGroup2->SetItemIndex(kMiddleLevel);
+  jpegquality = kLevels[kMiddleLevel].quality;
 }
 
 void TConfigEasy::RadioGroup1Click(TObject*) {
@@ -55,15 +69,7 @@ void TConfigEasy::RadioGroup1Click(TObject*) {
 }
 
 void TConfigEasy::RadioGroup2Click(TObject*) {
-  switch (RadioGroup2->ItemIndex()) {
-    case 0:
-      jpegquality = 95;
-      break;
-    case 2:
-      jpegquality = 60;
-      break;
-    default:
-      jpegquality = 80;
-      break;
-  }
+  // No item selected counts as the middle one.
+  const int level = RadioGroup2->ItemIndex();
+  jpegquality = kLevels[level >= 0 && level < std::ssize(kLevels) ? level : kMiddleLevel].quality;
 }

@@ -137,21 +137,21 @@ void TConfigFull::FormShow(TObject*) {
   // No button is selected now, so selecting one always runs RadioButton1Click, which offers
   // the size boxes for typing or not and writes the size into them.
   TRadioButton* selected = RadioButtonCustom;
-  if (const int preset = PresetIndex(imagewidth, imageheight); preset >= 0)
+  if (const int preset = PresetIndex(settings.imagewidth, settings.imageheight); preset >= 0)
     selected = PresetButtons(*this)[static_cast<std::size_t>(preset)];
   selected->SetChecked(true);
 
   // Each write that changes a text reads it back into its field through its handler.
-  EditWidth->SetText(IntToStr(imagewidth));
-  EditHeight->SetText(IntToStr(imageheight));
-  EditJComp->SetText(IntToStr(jpegquality));
-  TrackBar1->SetPosition(jpegquality);
-  EditPrefix->SetText(fileprefix);
-  EditMarginSide->SetText(IntToStr(marginside));
-  EditMarginTop->SetText(IntToStr(margintop));
-  EditMarginBottom->SetText(IntToStr(marginbottom));
-  EditPageStart->SetText(IntToStr(pagestart));
-  EditPageStep->SetText(IntToStr(pagestep));
+  EditWidth->SetText(IntToStr(settings.imagewidth));
+  EditHeight->SetText(IntToStr(settings.imageheight));
+  EditJComp->SetText(IntToStr(settings.jpegquality));
+  TrackBar1->SetPosition(settings.jpegquality);
+  EditPrefix->SetText(settings.fileprefix);
+  EditMarginSide->SetText(IntToStr(settings.marginside));
+  EditMarginTop->SetText(IntToStr(settings.margintop));
+  EditMarginBottom->SetText(IntToStr(settings.marginbottom));
+  EditPageStart->SetText(IntToStr(settings.pagestart));
+  EditPageStep->SetText(IntToStr(settings.pagestep));
 }
 
 void TConfigFull::RadioButton1Click(TObject*) {
@@ -160,42 +160,46 @@ void TConfigFull::RadioButton1Click(TObject*) {
   const std::array<TRadioButton*, 3> presets = PresetButtons(*this);
   for (std::size_t i = 0; i < presets.size(); ++i) {
     if (presets[i]->Checked()) {
-      imagewidth = kPagePresets[i].width;
-      imageheight = kPagePresets[i].height;
+      settings.imagewidth = kPagePresets[i].width;
+      settings.imageheight = kPagePresets[i].height;
     }
   }
-  // Writing the width reads the height box's old text into imageheight, so both numbers are
-  // taken before either box is written.
-  const int width = imagewidth;
-  const int height = imageheight;
+  // Writing the width reads the height box's old text into the height field, so both numbers
+  // are taken before either box is written.
+  const int width = settings.imagewidth;
+  const int height = settings.imageheight;
   EditWidth->SetText(IntToStr(width));
   EditHeight->SetText(IntToStr(height));
   Repaint();
 }
 
 void TConfigFull::EditWidthChange(TObject*) {
-  TakeNumber(*EditWidth, imagewidth);
-  TakeNumber(*EditHeight, imageheight);
+  TakeNumber(*EditWidth, settings.imagewidth);
+  TakeNumber(*EditHeight, settings.imageheight);
   Repaint();
 }
 
-// The box, the bar and jpegquality follow each other: the bar clamps a number outside 0..100
-// and, when that moves it, puts its end into the field and the box; when it already stands
-// at that end, the number typed stays.
+// The box, the bar and the quality field follow each other: the bar clamps a number outside
+// 0..100 and, when that moves it, puts its end into the field and the box; when it already
+// stands at that end, the number typed stays.
 void TConfigFull::EditJCompChange(TObject*) {
-  TakeNumber(*EditJComp, jpegquality);
-  TrackBar1->SetPosition(jpegquality);
+  TakeNumber(*EditJComp, settings.jpegquality);
+  TrackBar1->SetPosition(settings.jpegquality);
 }
 
 void TConfigFull::TrackBar1Change(TObject*) {
-  jpegquality = TrackBar1->Position();
-  EditJComp->SetText(IntToStr(jpegquality));
+  settings.jpegquality = TrackBar1->Position();
+  EditJComp->SetText(IntToStr(settings.jpegquality));
 }
 
-void TConfigFull::EditPrefixChange(TObject*) { fileprefix = EditPrefix->Text(); }
+void TConfigFull::EditPrefixChange(TObject*) { settings.fileprefix = EditPrefix->Text(); }
 
-void TConfigFull::EditMarginSideChange(TObject*) { TakeNumber(*EditMarginSide, marginside); }
-void TConfigFull::EditMarginTopChange(TObject*) { TakeNumber(*EditMarginTop, margintop); }
-void TConfigFull::EditMarginBottomChange(TObject*) { TakeNumber(*EditMarginBottom, marginbottom); }
-void TConfigFull::EditPageStartChange(TObject*) { TakeNumber(*EditPageStart, pagestart); }
-void TConfigFull::EditPageStepChange(TObject*) { TakeNumber(*EditPageStep, pagestep); }
+void TConfigFull::EditMarginSideChange(TObject*) {
+  TakeNumber(*EditMarginSide, settings.marginside);
+}
+void TConfigFull::EditMarginTopChange(TObject*) { TakeNumber(*EditMarginTop, settings.margintop); }
+void TConfigFull::EditMarginBottomChange(TObject*) {
+  TakeNumber(*EditMarginBottom, settings.marginbottom);
+}
+void TConfigFull::EditPageStartChange(TObject*) { TakeNumber(*EditPageStart, settings.pagestart); }
+void TConfigFull::EditPageStepChange(TObject*) { TakeNumber(*EditPageStep, settings.pagestep); }

@@ -1,9 +1,11 @@
-// The Full configuration dialog: all nine page settings. Each box is bound to its field while
-// the user types: every change of a text goes into the field at once, and a numeric box whose
-// text is no whole number gets its field's number back at once, without a message.
+// The Full configuration dialog: all nine page settings, on its own copy of them. Each box is
+// bound to its field while the user types: every change of a text goes into the field at
+// once, and a numeric box whose text is no whole number gets its field's number back at once,
+// without a message.
 #pragma once
 
 #include "dialog_buttons.h"
+#include "page_settings.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/groupbox.h"
@@ -60,13 +62,5 @@ class TConfigFull : public TForm {
   void EditPageStartChange(TObject* Sender);
   void EditPageStepChange(TObject* Sender);
 
-  int imagewidth = 0;
-  int imageheight = 0;
-  int jpegquality = 0;
-  AnsiString fileprefix;
-  int marginside = 0;
-  int margintop = 0;
-  int marginbottom = 0;
-  int pagestart = 0;
-  int pagestep = 0;
+  PageSettings settings;
 };

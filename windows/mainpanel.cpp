@@ -35,7 +35,8 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   PreviewButton->SetCaption("Preview");
   PreviewButton->OnClick = NotifyEvent(this, &TMainWindow::PreviewButtonClick);
   Label2 = NewLabel(this, this, 16, 16, "Size:");
-  LabelImageSize = NewLabel(this, this, 56, 16, SizeCaption(imagewidth, imageheight));
+  LabelImageSize =
+      NewLabel(this, this, 56, 16, SizeCaption(settings.imagewidth, settings.imageheight));
   Label1 = NewLabel(this, this, 16, 48, "Output Folder");
   EditOutputDir = NewControl<TEdit>(this, this, 96, 40, 369, 20);
   SpeedButton1 = NewControl<TSpeedButton>(this, this, 464, 40, 23, 22);
@@ -48,7 +49,8 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
   Bevel1->SetShape(bsBottomLine);
   Label4 = NewLabel(this, this, 8, 80, "Preview");
   ScrollBox1 = NewControl<TScrollBox>(this, this, 8, 96, 484, 276);
-  mainscreen = NewControl<TImage>(this, ScrollBox1, 0, 0, imagewidth, imageheight);
+  mainscreen =
+      NewControl<TImage>(this, ScrollBox1, 0, 0, settings.imagewidth, settings.imageheight);
   Label3 = NewLabel(this, this, 8, 376, "Text editor");
   Notebook = NewControl<TMemo>(this, this, 8, 390, 481, 187);
   Notebook->SetText("Put your text.");
@@ -109,7 +111,7 @@ TMainWindow::TMainWindow(TComponent* Owner) : TForm(Owner) {
 
   // The blank page, and a white preview without a header until the first preview.
   pagebitmap = std::make_unique<TBitmap>();
-  DrawBackground(nullptr, imagewidth, imageheight);
+  DrawBackground(nullptr, settings.imagewidth, settings.imageheight);
 
   aboutdialog = new TAboutBox(this);
   easydialog = new TConfigEasy(this);
@@ -130,7 +132,8 @@ void TMainWindow::FormDestroy(TObject*) {
 // ---- Pages
 
 void TMainWindow::SizePreview() {
-  mainscreen->SetBounds(mainscreen->Left(), mainscreen->Top(), imagewidth, imageheight);
+  mainscreen->SetBounds(mainscreen->Left(), mainscreen->Top(), settings.imagewidth,
+                        settings.imageheight);
 }
 
 void TMainWindow::DrawBackground(const TBitmap* background, int width, int height) {
@@ -138,13 +141,13 @@ void TMainWindow::DrawBackground(const TBitmap* background, int width, int heigh
 }
 
 void TMainWindow::RenderPage(RestText& text, int number) {
-  const PageGeometry page{mainscreen->Width(), mainscreen->Height(), marginside, margintop,
-                          marginbottom};
+  const PageGeometry page{mainscreen->Width(), mainscreen->Height(), settings.marginside,
+                          settings.margintop, settings.marginbottom};
   ::RenderPage(text, number, *mainscreen->Canvas(), page, userfont);
 }
 
 void TMainWindow::SaveJpeg(const AnsiString& fileName) {
-  ::SaveJpeg(*mainscreen->Picture.Bitmap(), jpegquality, starttime, fileName);
+  ::SaveJpeg(*mainscreen->Picture.Bitmap(), settings.jpegquality, starttime, fileName);
 }
 
 // ---- Preview and run
@@ -152,7 +155,7 @@ void TMainWindow::SaveJpeg(const AnsiString& fileName) {
 // The page number starts again, and the editor's whole text becomes the text to lay out. The
 // old remaining text goes first, so that two copies of a big text are never held at once.
 void TMainWindow::TakeEditorText() {
-  pagenumber = pagestart;
+  pagenumber = settings.pagestart;
   resttext = RestText();
   resttext = RestText(Notebook->Text());
   textlength = static_cast<std::int64_t>(resttext.Length());
@@ -160,7 +163,7 @@ void TMainWindow::TakeEditorText() {
 
 void TMainWindow::PreviewButtonClick(TObject*) {
   TakeEditorText();
-  DrawBackground(backbitmap.get(), imagewidth, imageheight);
+  DrawBackground(backbitmap.get(), settings.imagewidth, settings.imageheight);
   SizePreview();
   RenderPage(resttext, pagenumber);
   Repaint();
@@ -182,17 +185,17 @@ void TMainWindow::Button1Click(TObject*) {
 void TMainWindow::Timer1Timer(TObject*) {
   ProgressBar1->SetPosition(RunProgress(textlength, static_cast<std::int64_t>(resttext.Length())));
   try {
-    DrawBackground(backbitmap.get(), imagewidth, imageheight);
+    DrawBackground(backbitmap.get(), settings.imagewidth, settings.imageheight);
     SizePreview();
     RenderPage(resttext, pagenumber);
-    SaveJpeg(OutputFileName(outputfolder, fileprefix, pagenumber));
+    SaveJpeg(OutputFileName(outputfolder, settings.fileprefix, pagenumber));
   } catch (const std::exception& e) {
     // A page that cannot be made or written ends the run, rather than failing every tick.
     EndRun();
     ShowMessage(StoppedRunMessage(e));
     return;
   }
-  pagenumber = NextPageNumber(pagenumber, pagestep);
+  pagenumber = NextPageNumber(pagenumber, settings.pagestep);
   if (resttext.IsEmpty()) EndRun();
 }
 
@@ -229,7 +232,7 @@ void TMainWindow::OpenBackground1Click(TObject*) {
     try {
       backbitmap.reset();
       backbitmap = std::make_unique<TBitmap>();
-      backbitmap->SetSize(imagewidth, imageheight);
+      backbitmap->SetSize(settings.imagewidth, settings.imageheight);
       TJPEGImage jpeg;
       jpeg.LoadFromFile(fileName);
       backbitmap->Canvas()->Draw(0, 0, jpeg);
@@ -255,8 +258,8 @@ void TMainWindow::WMDropFiles(TMessage Message) {
 }
 
 void TMainWindow::SetPageSize(int width, int height) {
-  imagewidth = width;
-  imageheight = height;
+  settings.imagewidth = width;
+  settings.imageheight = height;
   UpdateSizeLabel();
   PreviewButtonClick(this);
 }
@@ -268,7 +271,7 @@ void TMainWindow::QVGAV1Click(TObject*) {
 }
 
 void TMainWindow::UpdateSizeLabel() {
-  LabelImageSize->SetCaption(SizeCaption(imagewidth, imageheight));
+  LabelImageSize->SetCaption(SizeCaption(settings.imagewidth, settings.imageheight));
   Repaint();
 }
 
@@ -296,38 +299,22 @@ void TMainWindow::About1Click(TObject*) { aboutdialog->ShowModal(); }
 // The dialogs work on copies of the settings, which come back however the dialog is closed:
 // OK and Cancel both give a result that is not 0.
 void TMainWindow::EasyConfig1Click(TObject*) {
-  easydialog->imagewidth = imagewidth;
-  easydialog->imageheight = imageheight;
-  easydialog->jpegquality = jpegquality;
+  easydialog->imagewidth = settings.imagewidth;
+  easydialog->imageheight = settings.imageheight;
+  easydialog->jpegquality = settings.jpegquality;
   if (easydialog->ShowModal() != mrNone) {
-    imagewidth = easydialog->imagewidth;
-    imageheight = easydialog->imageheight;
-    jpegquality = easydialog->jpegquality;
+    settings.imagewidth = easydialog->imagewidth;
+    settings.imageheight = easydialog->imageheight;
+    settings.jpegquality = easydialog->jpegquality;
     UpdateSizeLabel();
   }
   PreviewButtonClick(this);
 }
 
 void TMainWindow::FullConfig1Click(TObject*) {
-  fulldialog->imagewidth = imagewidth;
-  fulldialog->imageheight = imageheight;
-  fulldialog->jpegquality = jpegquality;
-  fulldialog->fileprefix = fileprefix;
-  fulldialog->marginside = marginside;
-  fulldialog->margintop = margintop;
-  fulldialog->marginbottom = marginbottom;
-  fulldialog->pagestart = pagestart;
-  fulldialog->pagestep = pagestep;
+  fulldialog->settings = settings;
   if (fulldialog->ShowModal() != mrNone) {
-    imagewidth = fulldialog->imagewidth;
-    imageheight = fulldialog->imageheight;
-    jpegquality = fulldialog->jpegquality;
-    fileprefix = fulldialog->fileprefix;
-    marginside = fulldialog->marginside;
-    margintop = fulldialog->margintop;
-    marginbottom = fulldialog->marginbottom;
-    pagestart = fulldialog->pagestart;
-    pagestep = fulldialog->pagestep;
+    settings = fulldialog->settings;
     UpdateSizeLabel();
   }
   PreviewButtonClick(this);

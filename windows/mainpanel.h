@@ -8,6 +8,7 @@
 #include "conf_easy.h"
 #include "conf_full.h"
 #include "page_presets.h"
+#include "page_settings.h"
 #include "rest_text.h"
 #include "run_report.h"
 #include "vcl/buttons.h"
@@ -76,20 +77,20 @@ class TMainWindow : public TForm {
   void WMDropFiles(TMessage Message);
   void UpdateSizeLabel();
 
-  // Page settings.
-  int imagewidth = kPspPage.width;
-  int imageheight = kPspPage.height;
-  int jpegquality = 80;
-  int marginside = 2;
-  int margintop = 16;
-  int marginbottom = 0;
-  AnsiString fileprefix = "book";
+  // The page settings, as a fresh window has them.
+  PageSettings settings{.imagewidth = kPspPage.width,
+                        .imageheight = kPspPage.height,
+                        .jpegquality = 80,
+                        .fileprefix = "book",
+                        .marginside = 2,
+                        .margintop = 16,
+                        .marginbottom = 0,
+                        .pagestart = 1,
+                        .pagestep = 1};
   // Run state (outputfolder: the folder of the current run; empty means the current folder).
   AnsiString outputfolder;
   // The page font: FontDialog1's own font once that dialog has been confirmed, else none.
   TFont* userfont = nullptr;
-  int pagestart = 1;
-  int pagestep = 1;
   int pagenumber = 1;
   // Bytes of the text the preview or the run began with; 64 bits, so that the progress of a
   // text of any size is computed without overflow.

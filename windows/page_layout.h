@@ -2,17 +2,16 @@
 // remaining text until the page is full or the text is used up.
 #pragma once
 
-#include "page_presets.h"
 #include "rest_text.h"
 #include "vcl/graphics.h"
 
 // The page size and margins the layout works within, all in pixels.
 struct PageGeometry {
-  int width = kPspPage.width;
-  int height = kPspPage.height;
-  int marginside = 2;
-  int margintop = 16;
-  int marginbottom = 0;
+  int width;
+  int height;
+  int marginside;
+  int margintop;
+  int marginbottom;
 };
 
 // Draws the page numbered pagenumber on canvas and drops from resttext every character it

@@ -53,7 +53,6 @@ class TComponent : public TObject {
 
   TComponent* Owner() const { return owner_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
-  TComponent* Components(int index) const { return components_.at(index); }
 
   // Frees the owned components, the newest first.
   void DestroyComponents();

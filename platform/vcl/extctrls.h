@@ -46,7 +46,6 @@ class TBevel : public TControl {
  public:
   explicit TBevel(TComponent* AOwner);
 
-  TBevelShape Shape() const { return shape_; }
   void SetShape(TBevelShape shape);
   TBevelStyle Style() const { return style_; }
   void SetStyle(TBevelStyle style);
@@ -64,8 +63,6 @@ class TPanel : public TWinControl {
   explicit TPanel(TComponent* AOwner);
 
   void SetBevels(TPanelBevel outer, TPanelBevel inner);
-  TPanelBevel BevelOuter() const { return outer_; }
-  TPanelBevel BevelInner() const { return inner_; }
 
  private:
   TPanelBevel outer_ = bvRaised;

@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "cocoa/qt/qt_access.h"
-#include "cocoa/scripted_panels.h"
 #include "cocoa/timer.h"
+#include "doubles/cocoa/scripted_panels.h"
 #include "modal_act.h"
 #include "pointer_input.h"
 #include "user_input.h"

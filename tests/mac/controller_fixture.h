@@ -10,7 +10,7 @@
 
 #include "TextRenderImage.h"
 #include "cocoa/qt/qt_access.h"
-#include "cocoa/scripted_panels.h"
+#include "doubles/cocoa/scripted_panels.h"
 #include "main_window.h"
 #include "test_folder.h"
 #include "user_input.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "doubles/vcl/scripted_dialogs.h"
 #include "page_helpers.h"
 #include "test_folder.h"
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 #include "windows-solo/mainpanel.h"
 
 namespace pw::test {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "doubles/vcl/scripted_dialogs.h"
 #include "modal_act.h"
 #include "pointer_input.h"
 #include "user_input.h"
@@ -25,7 +26,6 @@
 #include "vcl/forms.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 
 namespace {
 

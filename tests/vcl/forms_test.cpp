@@ -6,11 +6,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "doubles/vcl/scripted_dialogs.h"
 #include "user_input.h"
 #include "vcl/application.h"
 #include "vcl/extctrls.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 
 namespace {
 

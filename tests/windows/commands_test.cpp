@@ -171,8 +171,8 @@ TEST_F(Commands, SizePresetsSetTheSizeAndTheLabelAndPreviewEvenWhenUnchanged) {
                  {window->PSP1, 480, 272, "480 x 272"}};
   for (const auto& p : presets) {
     EXPECT_TRUE(Previews([&] { EXPECT_TRUE(UserChoose(p.item)); })) << p.label;
-    EXPECT_EQ(window->imagewidth, p.width);
-    EXPECT_EQ(window->imageheight, p.height);
+    EXPECT_EQ(window->settings.imagewidth, p.width);
+    EXPECT_EQ(window->settings.imageheight, p.height);
     EXPECT_EQ(window->LabelImageSize->Caption(), p.label);
     EXPECT_EQ(Preview().size(), QSize(p.width, p.height));
     EXPECT_EQ(window->mainscreen->Width(), p.width);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "closing_ways.h"
+#include "doubles/vcl/scripted_dialogs.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
 #include "windows/conf_easy.h"
 

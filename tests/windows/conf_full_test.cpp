@@ -10,41 +10,36 @@
 #include <vector>
 
 #include "closing_ways.h"
+#include "doubles/vcl/scripted_dialogs.h"
 #include "user_input.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 #include "window_png.h"
 #include "windows/conf_full.h"
 #include "windows/page_files.h"
+#include "windows/page_settings.h"
 
-namespace {
-
-using pw::vcl::ScriptedDialogs;
-
-// The nine settings the dialog edits, in the order the main window hands them over.
-struct Settings {
-  int imagewidth, imageheight, jpegquality;
-  std::string fileprefix;
-  int marginside, margintop, marginbottom, pagestart, pagestep;
-  bool operator==(const Settings&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Settings& s) {
+// How a failed check prints the nine settings; in the namespace of their type, where the
+// checks look for it.
+std::ostream& operator<<(std::ostream& out, const PageSettings& s) {
   return out << s.imagewidth << "x" << s.imageheight << " q" << s.jpegquality << " \""
              << s.fileprefix << "\" m" << s.marginside << "," << s.margintop << ","
              << s.marginbottom << " p" << s.pagestart << "+" << s.pagestep;
 }
 
-const Settings kDefaults = {480, 272, 80, "book", 2, 16, 0, 1, 1};
+namespace {
+
+using pw::vcl::ScriptedDialogs;
+
+const PageSettings kDefaults = {480, 272, 80, "book", 2, 16, 0, 1, 1};
 
 class ConfigFullTest : public testing::Test {
  protected:
   ~ConfigFullTest() override { dialog->Free(); }
 
-  // Fills the fields as the main window does, shows the dialog modally with the user's act
-  // run inside it and returns the modal result; the fields are then in `after`.
-  TModalResult Show(const Settings& given, const std::function<void()>& act) {
-    Fill(given);
+  // Hands the settings over as the main window does, shows the dialog modally with the user's
+  // act run inside it and returns the modal result; the settings are then in `after`.
+  TModalResult Show(const PageSettings& given, const std::function<void()>& act) {
+    dialog->settings = given;
     script.Modal([&](TForm& form) {
       ASSERT_TRUE(pw::test::MakeActive(QtWidget(form)));
       act();
@@ -54,24 +49,7 @@ class ConfigFullTest : public testing::Test {
     return result;
   }
 
-  void Fill(const Settings& s) {
-    TConfigFull& d = *dialog;
-    d.imagewidth = s.imagewidth;
-    d.imageheight = s.imageheight;
-    d.jpegquality = s.jpegquality;
-    d.fileprefix = s.fileprefix;
-    d.marginside = s.marginside;
-    d.margintop = s.margintop;
-    d.marginbottom = s.marginbottom;
-    d.pagestart = s.pagestart;
-    d.pagestep = s.pagestep;
-  }
-
-  Settings Fields() const {
-    const TConfigFull& d = *dialog;
-    return {d.imagewidth, d.imageheight,  d.jpegquality, d.fileprefix, d.marginside,
-            d.margintop,  d.marginbottom, d.pagestart,   d.pagestep};
-  }
+  PageSettings Fields() const { return dialog->settings; }
 
   // The user goes to the box and presses the keys.
   static void TypeInto(TEdit* box, const std::vector<std::string>& keys) {
@@ -88,7 +66,7 @@ class ConfigFullTest : public testing::Test {
 
   ScriptedDialogs script;
   TConfigFull* dialog = new TConfigFull(nullptr);
-  Settings after{};
+  PageSettings after{};
 };
 
 TEST_F(ConfigFullTest, TheFormAsMade) {
@@ -96,7 +74,7 @@ TEST_F(ConfigFullTest, TheFormAsMade) {
   EXPECT_EQ(d.Caption(), "Configuration - Detail mode");
   EXPECT_EQ(d.ClientWidth(), 406);
   EXPECT_EQ(d.ClientHeight(), 396);
-  EXPECT_EQ(Fields(), (Settings{0, 0, 0, "", 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Fields(), (PageSettings{0, 0, 0, "", 0, 0, 0, 0, 0}));
   EXPECT_TRUE(d.RadioButton1->Checked());
   EXPECT_FALSE(d.EditWidth->Enabled());
   EXPECT_EQ(d.EditJComp->Text(), "85");
@@ -119,7 +97,7 @@ TEST_F(ConfigFullTest, OnOpeningThePresetOrCustomIsSelectedAndEveryBoxShowsItsFi
   const Case cases[] = {{480, 272, 0}, {300, 200, 3}, {320, 240, 1}, {240, 320, 2},
                         {272, 480, 3}, {480, 272, 0}, {0, 0, 3},     {-1, 5, 3}};
   for (const Case& c : cases) {
-    const Settings given = {c.width, c.height, 55, "pre", 3, 17, 4, 9, 2};
+    const PageSettings given = {c.width, c.height, 55, "pre", 3, 17, 4, 9, 2};
     Show(given, [&] {
       TConfigFull& d = *dialog;
       const TRadioButton* buttons[] = {d.RadioButton1, d.RadioButton2, d.RadioButton3,
@@ -158,7 +136,7 @@ TEST_F(ConfigFullTest, EveryWayOfClosingHandsTheChangesBack) {
       way.close(*dialog, dialog->OKBtn, dialog->CancelBtn);
     });
     EXPECT_EQ(result, way.result) << way.name;
-    EXPECT_EQ(after, (Settings{240, 320, 80, "books", 2, 8, 0, 1, 1})) << way.name;
+    EXPECT_EQ(after, (PageSettings{240, 320, 80, "books", 2, 8, 0, 1, 1})) << way.name;
     EXPECT_FALSE(QtWidget(*dialog)->isVisible()) << way.name;
   }
   EXPECT_EQ(script.shown, OnlyTheDialog(pw::test::ClosingWays().size()));
@@ -169,16 +147,16 @@ TEST_F(ConfigFullTest, ANumericBoxTakesWholeNumbersAndPutsThePreviousOneBackOnAn
   struct Box {
     const char* name;
     TEdit* TConfigFull::*box;
-    int Settings::*field;
+    int PageSettings::*field;
   };
   const Box boxes[] = {
-      {"side", &TConfigFull::EditMarginSide, &Settings::marginside},
-      {"top", &TConfigFull::EditMarginTop, &Settings::margintop},
-      {"bottom", &TConfigFull::EditMarginBottom, &Settings::marginbottom},
-      {"start", &TConfigFull::EditPageStart, &Settings::pagestart},
-      {"step", &TConfigFull::EditPageStep, &Settings::pagestep},
-      {"width", &TConfigFull::EditWidth, &Settings::imagewidth},
-      {"height", &TConfigFull::EditHeight, &Settings::imageheight},
+      {"side", &TConfigFull::EditMarginSide, &PageSettings::marginside},
+      {"top", &TConfigFull::EditMarginTop, &PageSettings::margintop},
+      {"bottom", &TConfigFull::EditMarginBottom, &PageSettings::marginbottom},
+      {"start", &TConfigFull::EditPageStart, &PageSettings::pagestart},
+      {"step", &TConfigFull::EditPageStep, &PageSettings::pagestep},
+      {"width", &TConfigFull::EditWidth, &PageSettings::imagewidth},
+      {"height", &TConfigFull::EditHeight, &PageSettings::imageheight},
   };
   struct Typing {
     int start;
@@ -208,13 +186,13 @@ TEST_F(ConfigFullTest, ANumericBoxTakesWholeNumbersAndPutsThePreviousOneBackOnAn
       {-214748364, {"<end>", "9"}, "-214748364", -214748364},
   };
   // 7777 x 7777 is no preset, so the size boxes can be typed in.
-  const Settings base = {7777, 7777, 80, "book", 2, 16, 0, 1, 1};
+  const PageSettings base = {7777, 7777, 80, "book", 2, 16, 0, 1, 1};
   int showings = 0;
   for (const Box& b : boxes)
     for (const Typing& t : typings) {
-      Settings given = base;
+      PageSettings given = base;
       given.*b.field = t.start;
-      Settings expected = given;
+      PageSettings expected = given;
       expected.*b.field = t.number;
       std::string text;
       Show(given, [&] {
@@ -274,8 +252,8 @@ TEST_F(ConfigFullTest, SizeButtonsSetThePresetAndOnlyCustomOpensTheBoxes) {
       step.act(d);
       EXPECT_EQ(d.EditWidth->Text(), step.width) << step.name;
       EXPECT_EQ(d.EditHeight->Text(), step.height) << step.name;
-      EXPECT_EQ(d.imagewidth, std::stoi(step.width)) << step.name;
-      EXPECT_EQ(d.imageheight, std::stoi(step.height)) << step.name;
+      EXPECT_EQ(d.settings.imagewidth, std::stoi(step.width)) << step.name;
+      EXPECT_EQ(d.settings.imageheight, std::stoi(step.height)) << step.name;
       for (const TEdit* box : {d.EditWidth, d.EditHeight}) {
         EXPECT_EQ(box->Enabled(), step.open) << step.name;
         EXPECT_EQ(box->ReadOnly(), !step.open) << step.name;
@@ -431,8 +409,8 @@ TEST_F(ConfigFullTest, ArrowKeysMoveAmongTheSizeButtonsInTabOrder) {
       TRadioButton* selected = d.*press.selected;
       EXPECT_TRUE(selected->Checked()) << selected->Caption();
       EXPECT_EQ(QApplication::focusWidget(), QtWidget(*selected)) << selected->Caption();
-      EXPECT_EQ(d.imagewidth, press.width) << selected->Caption();
-      EXPECT_EQ(d.imageheight, press.height) << selected->Caption();
+      EXPECT_EQ(d.settings.imagewidth, press.width) << selected->Caption();
+      EXPECT_EQ(d.settings.imageheight, press.height) << selected->Caption();
       EXPECT_EQ(d.EditWidth->Enabled(), press.open) << selected->Caption();
     }
     PressOk();

@@ -12,9 +12,9 @@ using ConfigCommands = MainWindowTest;
 TEST_F(ConfigCommands, EasyDialogHandsBackItsValuesHoweverItIsClosed) {
   for (const ClosingWay& way : ClosingWays()) {
     SCOPED_TRACE(way.name);
-    window->imagewidth = 600;  // no preset: the dialog makes it 480 x 272
-    window->imageheight = 400;
-    window->jpegquality = 95;  // the dialog resets it to 80
+    window->settings.imagewidth = 600;  // no preset: the dialog makes it 480 x 272
+    window->settings.imageheight = 400;
+    window->settings.jpegquality = 95;  // the dialog resets it to 80
     window->LabelImageSize->SetCaption("stale");
     dialogs.Modal([&](TForm& form) {
       MakeActive(QtWidget(form));
@@ -23,19 +23,19 @@ TEST_F(ConfigCommands, EasyDialogHandsBackItsValuesHoweverItIsClosed) {
     });
     EXPECT_TRUE(Previews([&] { EXPECT_TRUE(UserChoose(window->EasyConfig1)); }));
     EXPECT_EQ(dialogs.shown.back(), "modal Configuration - Easy mode");
-    EXPECT_EQ(window->imagewidth, 480);
-    EXPECT_EQ(window->imageheight, 272);
-    EXPECT_EQ(window->jpegquality, 80);
+    EXPECT_EQ(window->settings.imagewidth, 480);
+    EXPECT_EQ(window->settings.imageheight, 272);
+    EXPECT_EQ(window->settings.jpegquality, 80);
     EXPECT_EQ(window->LabelImageSize->Caption(), "480 x 272");
   }
 }
 
 TEST_F(ConfigCommands, FullDialogHandsBackAllNineSettingsAlsoOnCancel) {
-  window->imagewidth = 320;
-  window->imageheight = 240;
-  window->jpegquality = 55;
-  window->fileprefix = "page";
-  window->pagestart = 3;
+  window->settings.imagewidth = 320;
+  window->settings.imageheight = 240;
+  window->settings.jpegquality = 55;
+  window->settings.fileprefix = "page";
+  window->settings.pagestart = 3;
   dialogs.Modal([&](TForm&) {
     TConfigFull& full = *window->fulldialog;
     EXPECT_EQ(full.EditWidth->Text(), "320");
@@ -56,15 +56,15 @@ TEST_F(ConfigCommands, FullDialogHandsBackAllNineSettingsAlsoOnCancel) {
   });
   EXPECT_TRUE(Previews([&] { EXPECT_TRUE(UserChoose(window->FullConfig1)); }));
   EXPECT_EQ(dialogs.shown, std::vector<std::string>{"modal Configuration - Detail mode"});
-  EXPECT_EQ(window->imagewidth, 300);
-  EXPECT_EQ(window->imageheight, 200);
-  EXPECT_EQ(window->jpegquality, 70);
-  EXPECT_EQ(window->fileprefix, "");
-  EXPECT_EQ(window->marginside, 5);
-  EXPECT_EQ(window->margintop, 30);
-  EXPECT_EQ(window->marginbottom, 7);
-  EXPECT_EQ(window->pagestart, 10);
-  EXPECT_EQ(window->pagestep, -2);
+  EXPECT_EQ(window->settings.imagewidth, 300);
+  EXPECT_EQ(window->settings.imageheight, 200);
+  EXPECT_EQ(window->settings.jpegquality, 70);
+  EXPECT_EQ(window->settings.fileprefix, "");
+  EXPECT_EQ(window->settings.marginside, 5);
+  EXPECT_EQ(window->settings.margintop, 30);
+  EXPECT_EQ(window->settings.marginbottom, 7);
+  EXPECT_EQ(window->settings.pagestart, 10);
+  EXPECT_EQ(window->settings.pagestep, -2);
   EXPECT_EQ(window->pagenumber, 10);
   EXPECT_EQ(window->LabelImageSize->Caption(), "300 x 200");
   EXPECT_EQ(Preview().size(), QSize(300, 200));
@@ -78,7 +78,7 @@ TEST_F(ConfigCommands, ASizeThePageCannotHaveIsTakenAndRefusedWithAMessage) {
     ClickButton(full.OKBtn);
   });
   EXPECT_TRUE(UserChoose(window->FullConfig1));
-  EXPECT_EQ(window->imagewidth, 0);
+  EXPECT_EQ(window->settings.imagewidth, 0);
   EXPECT_EQ(window->LabelImageSize->Caption(), "0 x 272");
   ASSERT_EQ(dialogs.Errors().size(), 1u);
   EXPECT_NE(dialogs.Errors()[0].find("Page size 0 x 272 is out of range"), std::string::npos);

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <string>
 
+#include "doubles/vcl/scripted_dialogs.h"
 #include "page_helpers.h"
 #include "test_folder.h"
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/scripted_dialogs.h"
 #include "windows/mainpanel.h"
 
 namespace pw::test {
@@ -51,7 +51,7 @@ class MainWindowTest : public testing::Test, protected TestFolder<std::string> {
   bool Previews(const std::function<void()>& command) {
     window->pagenumber = -99;  // only the preview and Start set it back to pagestart
     command();
-    return window->pagenumber == window->pagestart;
+    return window->pagenumber == window->settings.pagestart;
   }
 
   QImage Preview() const { return QtImage(*window->mainscreen->Picture.Bitmap()); }

@@ -84,7 +84,7 @@ TEST(RealPage, HeaderAndTextLieWhereTheMetricsSay) {
   TPicture picture;
   DrawBackground(picture, page, nullptr, 480, 272);
   RestText rest(pw::cp932::FromUnicode("AB\r\nあ"));
-  RenderPage(rest, 1, *picture.Bitmap()->Canvas(), PageGeometry{}, nullptr);
+  RenderPage(rest, 1, *picture.Bitmap()->Canvas(), PageGeometry{480, 272, 2, 16, 0}, nullptr);
   const QImage& image = QtImage(*picture.Bitmap());
 
   // The header "Page     1": 10 half-width characters of 11 pixels at (2, 2); the word and

@@ -2,7 +2,7 @@
 // box, a thrown object that is no Exception with an empty message, and the exit code is 0.
 #include <gtest/gtest.h>
 
-#include "vcl/scripted_dialogs.h"
+#include "doubles/vcl/scripted_dialogs.h"
 #include "windows/program_entry.h"
 
 namespace {

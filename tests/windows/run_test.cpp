@@ -50,8 +50,8 @@ TEST_F(RunTest, WritesOnePageFilePerTickWithTheHeaderNumberInTheName) {
   };
   for (const auto& c : cases) {
     for (const QString& f : PageFiles()) QFile::remove(dir.filePath(f));
-    window->pagestart = c.pagestart;
-    window->pagestep = c.pagestep;
+    window->settings.pagestart = c.pagestart;
+    window->settings.pagestep = c.pagestep;
     Start(Lines(40));  // 17 lines a page: three pages
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(PageFiles(), c.files);
@@ -126,8 +126,8 @@ TEST(RunProgress, NoOverflowForHugeTextsAndNoDivisionForAnEmptyOne) {
 }
 
 TEST_F(RunTest, PageStepZeroReplacesOneFileAndStillEnds) {
-  window->pagestart = 3;
-  window->pagestep = 0;
+  window->settings.pagestart = 3;
+  window->settings.pagestep = 0;
   Start(Lines(40));
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(PageFiles(), QStringList{"book003.jpg"});
@@ -213,11 +213,11 @@ TEST_F(RunTest, AFileSizeLimitStopsTheRunAsAFullDiskDoes) {
 }
 
 TEST_F(RunTest, RefusedPageSizeGivesAMessageInThePreviewAndInTheRun) {
-  window->imagewidth = 0;
+  window->settings.imagewidth = 0;
   UserClick(window->PreviewButton);
   ASSERT_EQ(dialogs.Errors().size(), 1u);
   EXPECT_NE(dialogs.Errors()[0].find("0 x 272"), std::string::npos) << dialogs.Errors()[0];
-  window->imagewidth = 9000;
+  window->settings.imagewidth = 9000;
   Start("text");
   ASSERT_TRUE(RunToEnd());
   ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -237,7 +237,7 @@ TEST_F(RunTest, PagesGoOnBeingWrittenWhileAModalWindowIsOpen) {
 }
 
 TEST_F(RunTest, PreviewDrawsTheFirstPageWithoutWritingOrMovingOn) {
-  window->pagestart = 7;
+  window->settings.pagestart = 7;
   window->Notebook->SetText(Lines(40));
   UserClick(window->PreviewButton);
   EXPECT_EQ(window->pagenumber, 7);

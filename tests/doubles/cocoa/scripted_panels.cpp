@@ -1,4 +1,4 @@
-#include "cocoa/scripted_panels.h"
+#include "doubles/cocoa/scripted_panels.h"
 
 #include "cocoa/qt/qt_access.h"
 

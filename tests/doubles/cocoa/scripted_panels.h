@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cocoa/open_panel.h"
-#include "scripted_answers.h"
+#include "doubles/scripted_answers.h"
 
 namespace pw::cocoa {
 

@@ -1,4 +1,4 @@
-#include "vcl/scripted_dialogs.h"
+#include "doubles/vcl/scripted_dialogs.h"
 
 #include "vcl/forms.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scripted_answers.h"
+#include "doubles/scripted_answers.h"
 #include "vcl/dialog_seam.h"
 
 namespace pw::vcl {
