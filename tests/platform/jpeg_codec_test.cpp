@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <array>
 
-#include "jpeg_codec.h"
 #include "jpeg_fixtures.h"
 #include "jpeg_markers.h"
+#include "qt/jpeg_image.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(JpegDecode, RoundTripKeepsSizeAndColour) {
   QImage red(33, 17, QImage::Format_RGB32);
   red.fill(qRgb(200, 30, 40));
   const auto bytes = pw::EncodeJpeg(red, {95, true});
-  const QImage decoded = pw::DecodeJpeg(bytes.data(), bytes.size());
+  const QImage decoded = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
   EXPECT_EQ(decoded.size(), QSize(33, 17));
   const QColor pixel = decoded.pixelColor(16, 8);
   EXPECT_NEAR(pixel.red(), 200, 4);
@@ -127,7 +127,7 @@ TEST(JpegDecode, EveryColourModelAndCodingBecomesRgb) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto bytes = MakeJpeg(c.fixture);
-    const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
+    const QImage image = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
     ASSERT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(image.format(), QImage::Format_RGB888);
     const QColor pixel = image.pixelColor(8, 8);
@@ -139,7 +139,7 @@ TEST(JpegDecode, EveryColourModelAndCodingBecomesRgb) {
 
 TEST(JpegDecode, AdobeCmykLooksAsQtShowsIt) {
   const auto bytes = MakeJpeg(Cmyk(JCS_CMYK, true, {40, 200, 120, 230}));
-  const QImage ours = pw::DecodeJpeg(bytes.data(), bytes.size());
+  const QImage ours = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
   const QImage qt = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
   ASSERT_FALSE(qt.isNull());
   EXPECT_NEAR(qGray(ours.pixel(8, 8)), qGray(qt.pixel(8, 8)), 3);
@@ -156,7 +156,7 @@ TEST(JpegDecode, APictureLargerThanAnyPageGivesItsTopLeftPart) {
          {std::pair{wide, QSize(8192, 64)}, {tall, QSize(48, 8192)}}) {
       SCOPED_TRACE(progressive);
       const auto bytes = MakeJpeg(fixture);
-      const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
+      const QImage image = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
       ASSERT_EQ(image.size(), size);
       EXPECT_NEAR(qRed(image.pixel(0, size.height() - 1)), 200, 4);
       EXPECT_NEAR(qBlue(image.pixel(size.width() - 1, 0)), fixture.split ? 220 : 40, 4);
@@ -183,7 +183,7 @@ TEST(JpegDecode, BadAndHostileStreamsAreRefused) {
 
 TEST(JpegDecode, AFewEmptyScansStillMakeAPicture) {
   const auto bytes = EmptyProgressiveScans(40, 24, 20);
-  EXPECT_EQ(pw::DecodeJpeg(bytes.data(), bytes.size()).size(), QSize(40, 24));
+  EXPECT_EQ(pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size())).size(), QSize(40, 24));
 }
 
 TEST(JpegDecodeFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
@@ -204,7 +204,7 @@ TEST(JpegDecodeFile, ReadsAFileAsItDecodes) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   file.close();
-  EXPECT_EQ(pw::DecodeJpegFile(path.toStdString()).size(), QSize(30, 20));
+  EXPECT_EQ(pw::ToQImage(pw::DecodeJpegFile(path.toStdString())).size(), QSize(30, 20));
   ASSERT_TRUE(file.resize(static_cast<qint64>(bytes.size()) - 30));
   EXPECT_THROW(pw::DecodeJpegFile(path.toStdString()), pw::JpegError);
 }
