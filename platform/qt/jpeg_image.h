@@ -9,9 +9,9 @@
 
 namespace pw {
 
-// Encodes an image as EncodeJpeg encodes pixels. 32-bit RGB, RGBX8888 and 24-bit RGB images
-// are read as they are; any other format is converted to 24-bit RGB first, its alpha, if any,
-// dropped.
+// Encodes an image as EncodeJpeg encodes pixels, its alpha, if any, dropped. 32-bit images
+// that are not premultiplied and 24-bit RGB ones are read where they are; any other format is
+// converted to 24-bit RGB first.
 std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& settings);
 
 // The decoded picture as a QImage (Format_RGB888) that takes over its pixels, without a copy.

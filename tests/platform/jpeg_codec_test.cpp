@@ -79,6 +79,25 @@ TEST(JpegEncode, QualityZeroWritesTheSameStreamAsOne) {
   for (int v : finest.quantTables.at(0)) EXPECT_EQ(v, 1);
 }
 
+// Each format read where it is makes the stream of the same pixels in 24-bit RGB; the odd width
+// pads every row, and the alpha of the unpremultiplied formats varies from pixel to pixel.
+TEST(JpegEncode, EveryFormatReadInPlaceEncodesAsItsRgbPixels) {
+  QImage source(37, 21, QImage::Format_ARGB32);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x)
+      source.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x + y) * 5 % 256, (x * y) % 256));
+  const auto expected = pw::EncodeJpeg(source.convertToFormat(QImage::Format_RGB888), {90, true});
+  for (QImage::Format format :
+       {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBX8888,
+        QImage::Format_RGBA8888, QImage::Format_ARGB32_Premultiplied}) {
+    SCOPED_TRACE(format);
+    const QImage image = format == QImage::Format_ARGB32_Premultiplied
+                             ? source.convertToFormat(QImage::Format_RGB32).convertToFormat(format)
+                             : source.convertToFormat(format);
+    EXPECT_EQ(pw::EncodeJpeg(image, {90, true}), expected);
+  }
+}
+
 TEST(JpegEncode, RefusesAnEmptyImage) {
   EXPECT_THROW(pw::EncodeJpeg(QImage(), {80, true}), pw::JpegError);
 }
@@ -93,6 +112,18 @@ TEST(JpegDecode, RoundTripKeepsSizeAndColour) {
   EXPECT_NEAR(pixel.red(), 200, 4);
   EXPECT_NEAR(pixel.green(), 30, 4);
   EXPECT_NEAR(pixel.blue(), 40, 4);
+}
+
+TEST(JpegDecode, TheImageTakesOverTheDecodedRows) {
+  const auto bytes = MakeJpeg(Red(33, 5, false));
+  pw::DecodedPixels decoded = pw::DecodeJpeg(bytes.data(), bytes.size());
+  EXPECT_EQ(decoded.stride, 100u);  // 99 bytes of pixels, padded to a multiple of 4
+  const unsigned char* rows = decoded.pixels.get();
+  const QImage image = pw::ToQImage(std::move(decoded));
+  EXPECT_EQ(image.constBits(), rows);
+  EXPECT_EQ(image.bytesPerLine(), 100);
+  EXPECT_EQ(image.format(), QImage::Format_RGB888);
+  EXPECT_NEAR(qRed(image.pixel(32, 4)), 200, 4);
 }
 
 JpegFixture Cmyk(J_COLOR_SPACE stored, bool adobe, std::array<unsigned char, 4> samples) {
