@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 
 inline std::string MixedSjisText(std::size_t bytes) {
   const std::string lines =

@@ -1,6 +1,6 @@
 #include "page_files.h"
 
-#include "page_bounds.h"
+#include "core/page_bounds.h"
 
 void CheckPageSize(int width, int height) {
   constexpr int most = pw::kMaxPageSide;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <vector>
 
-#include "file_write.h"
+#include "core/file_write.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "cocoa/qt/graphics_state.h"
 #include "cocoa/qt/qt_access.h"
-#include "glyph_face.h"
+#include "qt/glyph_face.h"
 
 namespace {
 

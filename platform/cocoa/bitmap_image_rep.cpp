@@ -6,7 +6,7 @@
 
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/qt/tiff_snapshot.h"
-#include "jpeg_codec.h"
+#include "qt/jpeg_image.h"
 
 struct NSBitmapImageRep::Picture {
   QImage image;

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "cocoa/qt/qt_access.h"
-#include "font_table.h"
-#include "glyph_face.h"
+#include "qt/font_table.h"
+#include "qt/glyph_face.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QStringOf;

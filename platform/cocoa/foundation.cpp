@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "cocoa/qt/qt_access.h"
-#include "file_write.h"
-#include "regular_file.h"
+#include "core/file_write.h"
+#include "qt/regular_file.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QStringOf;

@@ -10,8 +10,8 @@
 #include "cocoa/qt/graphics_state.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/qt/tiff_snapshot.h"
-#include "jpeg_codec.h"
-#include "regular_file.h"
+#include "qt/jpeg_image.h"
+#include "qt/regular_file.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ QImage ReadPicture(const QString& path) {
   if (IsJpeg(file)) {
     file.close();
     try {
-      return pw::DecodeJpegFile(QFile::encodeName(path).toStdString());
+      return pw::ToQImage(pw::DecodeJpegFile(QFile::encodeName(path).toStdString()));
     } catch (const pw::JpegError&) {
       return QImage();
     }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cocoa/foundation.h"
-#include "page_bounds.h"
+#include "core/page_bounds.h"
 
 class NSImage {
  public:

@@ -11,7 +11,7 @@
 #include "cocoa/qt/font_panel.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/timer.h"
-#include "dialog_parent.h"
+#include "qt/dialog_parent.h"
 
 namespace pw::cocoa {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cocoa/attributed_string.h"
 #include "cocoa/qt/qt_access.h"
-#include "long_line_edit.h"
+#include "qt/long_line_edit.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QStringOf;

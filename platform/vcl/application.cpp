@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <cerrno>
 
-#include "cp932.h"
-#include "file_write.h"
+#include "core/file_write.h"
+#include "qt/cp932.h"
 #include "vcl/dialog_seam.h"
 #include "vcl/qt/pixels.h"
 

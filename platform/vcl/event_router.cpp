@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 

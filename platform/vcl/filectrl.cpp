@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "vcl/dialog_seam.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "cp932.h"
-#include "font_table.h"
+#include "qt/cp932.h"
+#include "qt/font_table.h"
 #include "vcl/application.h"
 #include "vcl/dialog_seam.h"
 #include "vcl/event_router.h"

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cp932.h"
-#include "font_table.h"
-#include "glyph_face.h"
-#include "page_bounds.h"
+#include "core/page_bounds.h"
+#include "qt/cp932.h"
+#include "qt/font_table.h"
+#include "qt/glyph_face.h"
 #include "vcl/qt/pixels.h"
 
 QColor QtColor(TColor color) {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "vcl/qt/widgets.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "file_write.h"
-#include "jpeg_codec.h"
+#include "core/file_write.h"
+#include "qt/jpeg_image.h"
 #include "vcl/qt/pixels.h"
 
 TJPEGImage::TJPEGImage() : pixels_(std::make_unique<TPixels>()) {}
@@ -30,7 +30,7 @@ void TJPEGImage::SaveToFile(const AnsiString& fileName) const {
 
 void TJPEGImage::LoadFromFile(const AnsiString& fileName) {
   try {
-    pixels_->image = pw::DecodeJpegFile(SystemFileName(fileName));
+    pixels_->image = pw::ToQImage(pw::DecodeJpegFile(SystemFileName(fileName)));
   } catch (const pw::JpegOpenError& e) {
     throw EInvalidGraphic(Format("Cannot open file \"%s\". %s", fileName.c_str(), e.what()));
   } catch (const pw::JpegError& e) {

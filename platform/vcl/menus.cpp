@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "vcl/qt/menu_bar.h"
 #include "vcl/qt/widgets.h"
 

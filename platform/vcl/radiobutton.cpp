@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "vcl/qt/radio_widget.h"
 #include "vcl/qt/widgets.h"
 

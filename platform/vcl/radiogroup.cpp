@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <algorithm>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "vcl/qt/radio_widget.h"
 #include "vcl/qt/widgets.h"
 

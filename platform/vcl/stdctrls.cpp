@@ -1,9 +1,5 @@
 #include "vcl/stdctrls.h"
 
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,9 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cp932.h"
-#include "long_line_edit.h"
-#include "regular_file.h"
+#include "core/file_read.h"
+#include "core/regular_file.h"
+#include "qt/cp932.h"
+#include "qt/long_line_edit.h"
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 
@@ -24,36 +21,15 @@ namespace {
 QString ToWidget(const AnsiString& text) { return pw::cp932::ToUnicode(text); }
 AnsiString FromWidget(const QString& text) { return pw::cp932::FromUnicode(text); }
 
-// The whole file, read while holding a shared lock, so that a writer holding the lock
-// keeps us out. Only a regular file is read: a pipe, a device or a socket could block the
-// open or never end.
+// The whole file, as the message of EFOpenError says why it cannot be read.
 std::string ReadWholeFile(const AnsiString& fileName) {
-  const std::string path = SystemFileName(fileName);
-  auto fail = [&](const char* what, const std::string& why) {
-    return EFOpenError(Format("Cannot %s file \"%s\". %s", what, fileName.c_str(), why.c_str()));
-  };
-  const int fd = pw::OpenRegularFile(path);
-  if (fd < 0) throw fail("open", pw::OpenFailureText(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) throw fail("open", std::strerror(errno));
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
-    throw fail("open", errno == EWOULDBLOCK ? "It is being written by another program"
-                                            : std::strerror(errno));
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw fail("read", std::strerror(errno));
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return bytes;
+  pw::WholeFile file = pw::ReadWholeFile(SystemFileName(fileName));
+  if (file.error == 0) return std::move(file.bytes);
+  const std::string why = file.opened                 ? std::strerror(file.error)
+                          : file.error == EWOULDBLOCK ? "It is being written by another program"
+                                                      : pw::OpenFailureText(file.error);
+  throw EFOpenError(Format("Cannot %s file \"%s\". %s", file.opened ? "read" : "open",
+                           fileName.c_str(), why.c_str()));
 }
 
 QPushButton* ButtonOf(const TButton& button) { return static_cast<QPushButton*>(QtWidget(button)); }

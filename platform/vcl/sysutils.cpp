@@ -12,7 +12,7 @@
 
 #include <QFile>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 
 AnsiString Format(const char* format, ...) {
   va_list args;

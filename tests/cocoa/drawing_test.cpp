@@ -8,7 +8,7 @@
 #include "cocoa/qt/graphics_state.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/qt/tiff_snapshot.h"
-#include "glyph_cache.h"
+#include "qt/glyph_cache.h"
 
 using pw::cocoa::NSDataFrom;
 using pw::cocoa::NSStringFrom;

@@ -10,7 +10,7 @@
 #include "cocoa/appkit.h"
 #include "cocoa/qt/qt_access.h"
 #include "cocoa/text_view.h"
-#include "glyph_face.h"
+#include "qt/glyph_face.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QFontOf;

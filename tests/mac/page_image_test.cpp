@@ -8,7 +8,7 @@
 #include "TextRenderImage.h"
 #include "cocoa/qt/qt_access.h"
 #include "image_ink.h"
-#include "jpeg_codec.h"
+#include "qt/jpeg_image.h"
 #include "test_folder.h"
 
 using pw::cocoa::NSStringFrom;
@@ -279,7 +279,7 @@ TEST_F(PageJpegTest, FileHasThePageSizeAndThreeComponents) {
   page.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 1);
   const QByteArray file = Contents(Path("page.jpg"));
   EXPECT_EQ(JpegComponents(file), 3);
-  const QImage decoded = pw::DecodeJpegFile(Path("page.jpg").toStdString());
+  const QImage decoded = pw::ToQImage(pw::DecodeJpegFile(Path("page.jpg").toStdString()));
   EXPECT_EQ(decoded.size(), QSize(201, 73));
 }
 
@@ -304,7 +304,7 @@ TEST_F(PageJpegTest, SecondSaveReplacesTheFirstWhole) {
   small.saveJpegPath_withCompress(NSStringFrom(Path("page.jpg")), 2);
   small.saveJpegPath_withCompress(NSStringFrom(Path("alone.jpg")), 2);
   EXPECT_EQ(Contents(Path("page.jpg")), Contents(Path("alone.jpg")));
-  EXPECT_EQ(pw::DecodeJpegFile(Path("page.jpg").toStdString()).size(), QSize(20, 10));
+  EXPECT_EQ(pw::ToQImage(pw::DecodeJpegFile(Path("page.jpg").toStdString())).size(), QSize(20, 10));
 }
 
 TEST_F(PageJpegTest, FailedSavesReturnAndLeaveTheOldFile) {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 
 namespace {
 

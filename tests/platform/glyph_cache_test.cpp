@@ -2,7 +2,7 @@
 // used out first.
 #include <gtest/gtest.h>
 
-#include "glyph_cache.h"
+#include "qt/glyph_cache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "glyph_face.h"
+#include "qt/glyph_face.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <array>
 
-#include "jpeg_codec.h"
 #include "jpeg_fixtures.h"
 #include "jpeg_markers.h"
+#include "qt/jpeg_image.h"
 
 namespace {
 
@@ -79,6 +79,25 @@ TEST(JpegEncode, QualityZeroWritesTheSameStreamAsOne) {
   for (int v : finest.quantTables.at(0)) EXPECT_EQ(v, 1);
 }
 
+// Each format read where it is makes the stream of the same pixels in 24-bit RGB; the odd width
+// pads every row, and the alpha of the unpremultiplied formats varies from pixel to pixel.
+TEST(JpegEncode, EveryFormatReadInPlaceEncodesAsItsRgbPixels) {
+  QImage source(37, 21, QImage::Format_ARGB32);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x)
+      source.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x + y) * 5 % 256, (x * y) % 256));
+  const auto expected = pw::EncodeJpeg(source.convertToFormat(QImage::Format_RGB888), {90, true});
+  for (QImage::Format format :
+       {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBX8888,
+        QImage::Format_RGBA8888, QImage::Format_ARGB32_Premultiplied}) {
+    SCOPED_TRACE(format);
+    const QImage image = format == QImage::Format_ARGB32_Premultiplied
+                             ? source.convertToFormat(QImage::Format_RGB32).convertToFormat(format)
+                             : source.convertToFormat(format);
+    EXPECT_EQ(pw::EncodeJpeg(image, {90, true}), expected);
+  }
+}
+
 TEST(JpegEncode, RefusesAnEmptyImage) {
   EXPECT_THROW(pw::EncodeJpeg(QImage(), {80, true}), pw::JpegError);
 }
@@ -87,12 +106,24 @@ TEST(JpegDecode, RoundTripKeepsSizeAndColour) {
   QImage red(33, 17, QImage::Format_RGB32);
   red.fill(qRgb(200, 30, 40));
   const auto bytes = pw::EncodeJpeg(red, {95, true});
-  const QImage decoded = pw::DecodeJpeg(bytes.data(), bytes.size());
+  const QImage decoded = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
   EXPECT_EQ(decoded.size(), QSize(33, 17));
   const QColor pixel = decoded.pixelColor(16, 8);
   EXPECT_NEAR(pixel.red(), 200, 4);
   EXPECT_NEAR(pixel.green(), 30, 4);
   EXPECT_NEAR(pixel.blue(), 40, 4);
+}
+
+TEST(JpegDecode, TheImageTakesOverTheDecodedRows) {
+  const auto bytes = MakeJpeg(Red(33, 5, false));
+  pw::DecodedPixels decoded = pw::DecodeJpeg(bytes.data(), bytes.size());
+  EXPECT_EQ(decoded.stride, 100u);  // 99 bytes of pixels, padded to a multiple of 4
+  const unsigned char* rows = decoded.pixels.get();
+  const QImage image = pw::ToQImage(std::move(decoded));
+  EXPECT_EQ(image.constBits(), rows);
+  EXPECT_EQ(image.bytesPerLine(), 100);
+  EXPECT_EQ(image.format(), QImage::Format_RGB888);
+  EXPECT_NEAR(qRed(image.pixel(32, 4)), 200, 4);
 }
 
 JpegFixture Cmyk(J_COLOR_SPACE stored, bool adobe, std::array<unsigned char, 4> samples) {
@@ -127,7 +158,7 @@ TEST(JpegDecode, EveryColourModelAndCodingBecomesRgb) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto bytes = MakeJpeg(c.fixture);
-    const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
+    const QImage image = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
     ASSERT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(image.format(), QImage::Format_RGB888);
     const QColor pixel = image.pixelColor(8, 8);
@@ -139,7 +170,7 @@ TEST(JpegDecode, EveryColourModelAndCodingBecomesRgb) {
 
 TEST(JpegDecode, AdobeCmykLooksAsQtShowsIt) {
   const auto bytes = MakeJpeg(Cmyk(JCS_CMYK, true, {40, 200, 120, 230}));
-  const QImage ours = pw::DecodeJpeg(bytes.data(), bytes.size());
+  const QImage ours = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
   const QImage qt = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
   ASSERT_FALSE(qt.isNull());
   EXPECT_NEAR(qGray(ours.pixel(8, 8)), qGray(qt.pixel(8, 8)), 3);
@@ -156,7 +187,7 @@ TEST(JpegDecode, APictureLargerThanAnyPageGivesItsTopLeftPart) {
          {std::pair{wide, QSize(8192, 64)}, {tall, QSize(48, 8192)}}) {
       SCOPED_TRACE(progressive);
       const auto bytes = MakeJpeg(fixture);
-      const QImage image = pw::DecodeJpeg(bytes.data(), bytes.size());
+      const QImage image = pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size()));
       ASSERT_EQ(image.size(), size);
       EXPECT_NEAR(qRed(image.pixel(0, size.height() - 1)), 200, 4);
       EXPECT_NEAR(qBlue(image.pixel(size.width() - 1, 0)), fixture.split ? 220 : 40, 4);
@@ -183,7 +214,7 @@ TEST(JpegDecode, BadAndHostileStreamsAreRefused) {
 
 TEST(JpegDecode, AFewEmptyScansStillMakeAPicture) {
   const auto bytes = EmptyProgressiveScans(40, 24, 20);
-  EXPECT_EQ(pw::DecodeJpeg(bytes.data(), bytes.size()).size(), QSize(40, 24));
+  EXPECT_EQ(pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size())).size(), QSize(40, 24));
 }
 
 TEST(JpegDecodeFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
@@ -204,7 +235,7 @@ TEST(JpegDecodeFile, ReadsAFileAsItDecodes) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   file.close();
-  EXPECT_EQ(pw::DecodeJpegFile(path.toStdString()).size(), QSize(30, 20));
+  EXPECT_EQ(pw::ToQImage(pw::DecodeJpegFile(path.toStdString())).size(), QSize(30, 20));
   ASSERT_TRUE(file.resize(static_cast<qint64>(bytes.size()) - 30));
   EXPECT_THROW(pw::DecodeJpegFile(path.toStdString()), pw::JpegError);
 }

@@ -1,6 +1,6 @@
 // The plain-text editor with long lines: held in pieces that wrap as Qt wraps a line, read
 // back, copied and edited as one line.
-#include "long_line_edit.h"
+#include "qt/long_line_edit.h"
 
 #include <gtest/gtest.h>
 

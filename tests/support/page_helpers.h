@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "user_input.h"
 #include "vcl/jpeg.h"
 #include "vcl/qt/pixels.h"

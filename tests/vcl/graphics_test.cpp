@@ -3,9 +3,9 @@
 
 #include <QFontInfo>
 
-#include "cp932.h"
-#include "glyph_cache.h"
 #include "image_ink.h"
+#include "qt/cp932.h"
+#include "qt/glyph_cache.h"
 #include "vcl/graphics.h"
 #include "vcl/qt/pixels.h"
 

@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <cstring>
 
-#include "cp932.h"
+#include "qt/cp932.h"
 #include "test_folder.h"
 #include "user_input.h"
 #include "vcl/forms.h"

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "cp932.h"
 #include "file_size_limit.h"
 #include "image_ink.h"
-#include "jpeg_codec.h"
 #include "jpeg_markers.h"
+#include "qt/cp932.h"
+#include "qt/jpeg_image.h"
 #include "vcl/application.h"
 #include "vcl/qt/pixels.h"
 #include "windows/page_files.h"
@@ -128,7 +128,7 @@ TEST_F(SaveJpegTest, WritesThePageAndDatesItWithTheStartTime) {
   EXPECT_EQ(m.width, 480);
   EXPECT_EQ(m.height, 272);
   EXPECT_EQ(m.quantTables.at(0)[0], (16 * 40 + 50) / 100);  // quality 80
-  EXPECT_EQ(pw::DecodeJpeg(bytes.data(), bytes.size()).size(), QSize(480, 272));
+  EXPECT_EQ(pw::ToQImage(pw::DecodeJpeg(bytes.data(), bytes.size())).size(), QSize(480, 272));
 
   struct stat st {};
   ASSERT_EQ(::stat(name.c_str(), &st), 0);

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "cocoa/qt/qt_access.h"
-#include "font_table.h"
-#include "glyph_face.h"
+#include "qt/font_table.h"
+#include "qt/glyph_face.h"
 
 namespace pw::cocoa {
 namespace {

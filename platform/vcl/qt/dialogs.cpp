@@ -19,9 +19,9 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-#include "cp932.h"
-#include "dialog_parent.h"
-#include "font_table.h"
+#include "qt/cp932.h"
+#include "qt/dialog_parent.h"
+#include "qt/font_table.h"
 #include "vcl/application.h"
 #include "vcl/qt/pixels.h"
 

@@ -1,4 +1,4 @@
-#include "pixel_blend.h"
+#include "qt/pixel_blend.h"
 
 #include <cstdint>
 #if defined(__SSE2__)

@@ -1,4 +1,4 @@
-#include "regular_file.h"
+#include "core/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,14 +28,6 @@ int OpenRegularFile(const std::string& path) {
 std::string OpenFailureText(int error) {
   if (error == EINVAL) return "It is not a regular file";
   return std::strerror(error);
-}
-
-bool OpenRegularFile(const QString& path, QFile& file) {
-  const int descriptor = OpenRegularFile(QFile::encodeName(path).toStdString());
-  if (descriptor < 0) return false;
-  if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
-  ::close(descriptor);
-  return false;
 }
 
 }  // namespace pw

@@ -1,4 +1,4 @@
-#include "jpeg_codec.h"
+#include "core/jpeg_codec.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
-#include "regular_file.h"
+#include "core/regular_file.h"
 
 extern "C" {
 #include <jerror.h>
@@ -51,7 +52,7 @@ void InstallErrorManager(ErrorManager& manager) {
 }
 
 // The C part of each job holds no C++ objects, so longjmp out of it skips no destructor.
-bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& settings,
+bool Compress(ErrorManager& errors, const PixelView& pixels, const JpegSettings& settings,
               unsigned char** out, unsigned long* outSize) {
   jpeg_compress_struct cinfo;
   cinfo.err = &errors.base;
@@ -61,12 +62,12 @@ bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& se
   }
   jpeg_create_compress(&cinfo);
   jpeg_mem_dest(&cinfo, out, outSize);
-  cinfo.image_width = static_cast<JDIMENSION>(pixels.width());
-  cinfo.image_height = static_cast<JDIMENSION>(pixels.height());
-  const bool rgb32 = pixels.format() == QImage::Format_RGB32;
-  const bool rgbx = pixels.format() == QImage::Format_RGBX8888;
-  cinfo.input_components = rgb32 || rgbx ? 4 : 3;
-  cinfo.in_color_space = rgb32 ? JCS_EXT_BGRX : rgbx ? JCS_EXT_RGBX : JCS_RGB;
+  cinfo.image_width = static_cast<JDIMENSION>(pixels.width);
+  cinfo.image_height = static_cast<JDIMENSION>(pixels.height);
+  const bool bgrx = pixels.format == PixelFormat::kBgrx;
+  const bool rgbx = pixels.format == PixelFormat::kRgbx;
+  cinfo.input_components = bgrx || rgbx ? 4 : 3;
+  cinfo.in_color_space = bgrx ? JCS_EXT_BGRX : rgbx ? JCS_EXT_RGBX : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, settings.quality, TRUE);
   cinfo.dct_method = settings.floatDct ? JDCT_FLOAT : JDCT_ISLOW;
@@ -80,8 +81,7 @@ bool Compress(ErrorManager& errors, const QImage& pixels, const JpegSettings& se
   cinfo.restart_in_rows = 0;
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row =
-        const_cast<JSAMPROW>(pixels.constScanLine(static_cast<int>(cinfo.next_scanline)));
+    JSAMPROW row = const_cast<JSAMPROW>(pixels.pixels + cinfo.next_scanline * pixels.stride);
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -146,7 +146,7 @@ void CmykToRgb(const JSAMPLE* cmyk, unsigned char* rgb, JDIMENSION width, bool i
 // Decodes the top-left part of the picture a page can show, at most kMaxPageSide square;
 // libjpeg's memory and the number of scans are bounded first. The image lives in the caller's
 // frame, so a jump out of libjpeg skips no destructor.
-bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
+bool Decompress(ErrorManager& errors, const JpegSource& source, DecodedPixels* image) {
   jpeg_decompress_struct cinfo;
   cinfo.err = &errors.base;
   if (setjmp(errors.jump)) {
@@ -175,14 +175,16 @@ bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
   const JDIMENSION rows = cinfo.output_height < static_cast<JDIMENSION>(kMaxPageSide)
                               ? cinfo.output_height
                               : static_cast<JDIMENSION>(kMaxPageSide);
-  *image =
-      QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows), QImage::Format_RGB888);
-  if (image->isNull()) Refuse(reinterpret_cast<j_common_ptr>(&cinfo), "out of memory");
+  image->width = static_cast<int>(cinfo.output_width);
+  image->height = static_cast<int>(rows);
+  image->stride = (std::size_t{cinfo.output_width} * 3 + 3) / 4 * 4;
+  image->pixels.reset(new (std::nothrow) unsigned char[image->stride * rows]);
+  if (!image->pixels) Refuse(reinterpret_cast<j_common_ptr>(&cinfo), "out of memory");
   JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
                                                          JPOOL_IMAGE, cinfo.output_width * 4, 1)
                             : nullptr;
   while (cinfo.output_scanline < rows) {
-    JSAMPROW row = image->scanLine(static_cast<int>(cinfo.output_scanline));
+    JSAMPROW row = image->pixels.get() + cinfo.output_scanline * image->stride;
     if (!cmyk) {
       jpeg_read_scanlines(&cinfo, &row, 1);
       continue;
@@ -198,23 +200,14 @@ bool Decompress(ErrorManager& errors, const JpegSource& source, QImage* image) {
 
 }  // namespace
 
-std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& settings) {
-  if (image.isNull() || image.width() < 1 || image.height() < 1)
+std::vector<unsigned char> EncodeJpeg(const PixelView& image, const JpegSettings& settings) {
+  if (!image.pixels || image.width < 1 || image.height < 1)
     throw JpegError("JPEG error: the image to encode is empty");
-  // 32-bit pages go to the encoder as they are (their memory order is B, G, R, X on this
-  // little-endian platform, or R, G, B, X for RGBX8888); any other format is converted to
-  // 24-bit RGB first.
-  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-  const QImage rgb = image.format() == QImage::Format_RGB32 ||
-                             image.format() == QImage::Format_RGB888 ||
-                             image.format() == QImage::Format_RGBX8888
-                         ? image
-                         : image.convertToFormat(QImage::Format_RGB888);
   ErrorManager errors;
   InstallErrorManager(errors);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  const bool ok = Compress(errors, rgb, settings, &buffer, &size);
+  const bool ok = Compress(errors, image, settings, &buffer, &size);
   std::vector<unsigned char> result;
   if (ok) result.assign(buffer, buffer + size);
   std::free(buffer);
@@ -224,10 +217,10 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image, const JpegSettings& s
 
 namespace {
 
-QImage Decode(const JpegSource& source) {
+DecodedPixels Decode(const JpegSource& source) {
   ErrorManager errors;
   InstallErrorManager(errors);
-  QImage image;
+  DecodedPixels image;
   if (!Decompress(errors, source, &image))
     throw JpegError(std::string("JPEG error: ") + errors.message);
   return image;
@@ -235,12 +228,12 @@ QImage Decode(const JpegSource& source) {
 
 }  // namespace
 
-QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
+DecodedPixels DecodeJpeg(const unsigned char* data, std::size_t size) {
   if (size == 0) throw JpegError("JPEG error: empty file");
   return Decode({data, size, nullptr});
 }
 
-QImage DecodeJpegFile(const std::string& path) {
+DecodedPixels DecodeJpegFile(const std::string& path) {
   const int descriptor = OpenRegularFile(path);
   if (descriptor < 0) throw JpegOpenError(OpenFailureText(errno));
   std::FILE* file = ::fdopen(descriptor, "rb");

@@ -1,4 +1,4 @@
-#include "font_cmap.h"
+#include "qt/font_cmap.h"
 
 #include <QtEndian>
 

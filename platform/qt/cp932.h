@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace pw::cp932 {
+#include "core/lead_byte.h"
 
-// Lead bytes of a two-byte character: 0x81-0x9F and 0xE0-0xFC.
-constexpr bool IsLeadByte(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
+namespace pw::cp932 {
 
 // One character of one or two bytes as the UTF-16 text that draws it. A byte sequence
 // with no mapping draws as U+30FB, the code page's default character.

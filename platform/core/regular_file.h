@@ -2,7 +2,6 @@
 // device or a pipe is refused at once instead of blocking or reading without end.
 #pragma once
 
-#include <QFile>
 #include <string>
 
 namespace pw {
@@ -14,7 +13,5 @@ int OpenRegularFile(const std::string& path);
 // regular file" for a pipe, a device or a socket (open itself gives EINVAL for no path
 // opened this way), else the system's text.
 std::string OpenFailureText(int error);
-// The same opened in file, for reading with Qt; false when it cannot be opened.
-bool OpenRegularFile(const QString& path, QFile& file);
 
 }  // namespace pw

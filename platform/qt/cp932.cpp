@@ -1,4 +1,4 @@
-#include "cp932.h"
+#include "qt/cp932.h"
 
 #include <iconv.h>
 #include <sys/mman.h>

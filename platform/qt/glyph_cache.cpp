@@ -1,8 +1,8 @@
-#include "glyph_cache.h"
+#include "qt/glyph_cache.h"
 
 #include <algorithm>
 
-#include "pixel_blend.h"
+#include "qt/pixel_blend.h"
 
 namespace pw {
 

@@ -1,4 +1,4 @@
-#include "glyph_face.h"
+#include "qt/glyph_face.h"
 
 #include <QCoreApplication>
 #include <QGlyphRun>
@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "font_cmap.h"
-#include "ink_bounds.h"
+#include "qt/font_cmap.h"
+#include "qt/ink_bounds.h"
 
 namespace pw {
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "glyph_cache.h"
+#include "qt/glyph_cache.h"
 
 namespace pw {
 

@@ -1,4 +1,4 @@
-#include "long_line_edit.h"
+#include "qt/long_line_edit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

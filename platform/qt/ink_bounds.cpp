@@ -1,4 +1,4 @@
-#include "ink_bounds.h"
+#include "qt/ink_bounds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "font_table.h"
+#include "qt/font_table.h"
 
 #include <QFontDatabase>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "file_write.h"
+#include "core/file_write.h"
 
 #include <fcntl.h>
 #include <unistd.h>
