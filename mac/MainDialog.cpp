@@ -9,12 +9,6 @@ namespace {
 
 constexpr NSTimeInterval kTickSeconds = 0.032;
 
-// The page sizes of sizeSelect's items 0 to 3; item 4 is the custom size.
-constexpr struct {
-  int width, height;
-} kPresetSizes[] = {{480, 272}, {240, 320}, {320, 240}, {220, 176}};
-constexpr NSInteger kCustomSize = 4;
-
 NSInteger TagOf(id sender) { return sender ? sender->tag() : 0; }
 
 bool HoldsNul(const NSString& text) {
@@ -73,14 +67,15 @@ void MainDialog::clickNomble(id sender) {
 
 void MainDialog::sizeChange(id sender) {
   const NSInteger index = sizeSelect ? sizeSelect->indexOfSelectedItem() : -1;
-  if (index >= 0 && index < kCustomSize) {
-    sizeWidth->setIntValue(kPresetSizes[index].width);
-    sizeHeight->setIntValue(kPresetSizes[index].height);
-    sizeWidth->setEnabled(false);
-    sizeHeight->setEnabled(false);
-  } else if (index == kCustomSize) {
-    sizeWidth->setEnabled(true);
-    sizeHeight->setEnabled(true);
+  if (index >= 0 && index < std::ssize(kPageSizes)) {
+    const PageSizeChoice& choice = kPageSizes[static_cast<std::size_t>(index)];
+    const bool custom = choice.width == 0;
+    if (!custom) {
+      sizeWidth->setIntValue(choice.width);
+      sizeHeight->setIntValue(choice.height);
+    }
+    sizeWidth->setEnabled(custom);
+    sizeHeight->setEnabled(custom);
   }
   renderPreview(sender);
 }

@@ -75,6 +75,19 @@ class MainDialog : public NSObject {
   // The title of the program's alerts.
   static const char* const kTitle;
 
+  // The choices of sizeSelect, in its order: the title shown and the page size it puts in
+  // sizeWidth and sizeHeight. The last, Custom, puts none there (its sides are 0): the fields
+  // keep theirs and can be edited.
+  struct PageSizeChoice {
+    const char* title;
+    std::int32_t width, height;
+  };
+  static constexpr std::array<PageSizeChoice, 5> kPageSizes{{{"480x272 (PSP)", 480, 272},
+                                                             {"240x320 (QVGA, upright)", 240, 320},
+                                                             {"320x240 (QVGA)", 320, 240},
+                                                             {"220x176", 220, 176},
+                                                             {"Custom", 0, 0}}};
+
  private:
   // A choice group's action: for the sender's tag 0, 1 or 2 the sender is turned on, the two
   // items others names for that tag are turned off in that order, and level is the tag; any
