@@ -135,12 +135,11 @@ void MainDialog::openText(id sender) {
 
 std::int32_t MainDialog::renderingImage_setPage_saveJpeg(std::int32_t position, std::int32_t number,
                                                          const NSString* path) {
-  bool stopped = false;
-  return RenderPage(position, number, path, stopped);
+  return MakeShowAndSavePage(position, number, path).next;
 }
 
-std::int32_t MainDialog::RenderPage(std::int32_t position, std::int32_t number,
-                                    const NSString* path, bool& stopped) {
+MainDialog::PageOutcome MainDialog::MakeShowAndSavePage(std::int32_t position, std::int32_t number,
+                                                        const NSString* path) {
   const NSDictionary attributes = editArea->typingAttributes();
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
   const auto image = std::make_shared<TextRenderImage>();
@@ -163,9 +162,9 @@ std::int32_t MainDialog::RenderPage(std::int32_t position, std::int32_t number,
   imageScreen->setImage(image);
   imageScreen->setNeedsDisplay(true);
   if (path && !image->saveJpegPath_withCompress(*path, compressLevel))
-    stopped = StopRun(
-        NSString::stringWithFormat("The page file %s could not be written.", path->UTF8String()));
-  return next;
+    return {next, StopRun(NSString::stringWithFormat("The page file %s could not be written.",
+                                                     path->UTF8String()))};
+  return {next, false};
 }
 
 void MainDialog::renderPreview(id) { renderingImage_setPage_saveJpeg(0, 1, nullptr); }
@@ -214,9 +213,9 @@ void MainDialog::renderTick() {
                             .stringByAppendingString("/")
                             .stringByAppendingString(prefix)
                             .stringByAppendingString(NSString::stringWithFormat("%06d.jpg", page));
-  bool stopped = false;
-  const std::int32_t next = RenderPage(render_position, page, &path, stopped);
-  if (stopped) return;  // the page could not be written: the run has ended
+  const PageOutcome made = MakeShowAndSavePage(render_position, page, &path);
+  if (made.runEnded) return;  // the page could not be written: the run has ended
+  const std::int32_t next = made.next;
   ++page;
   // A page that did not move on would be made again on every tick: the run ends there too.
   if (next == -1 || next <= render_position) {

@@ -94,10 +94,15 @@ class MainDialog : public NSObject {
   // other tag changes nothing.
   void ChooseInGroup(id sender, const std::array<std::array<NSMenuItem*, 2>, 3>& others,
                      std::int32_t& level);
-  // renderingImage_setPage_saveJpeg; stopped tells whether a page that could not be written
-  // has ended the run.
-  std::int32_t RenderPage(std::int32_t position, std::int32_t number, const NSString* path,
-                          bool& stopped);
+  // What became of a page made by MakeShowAndSavePage: where the next page starts (-1 when
+  // the text is used up), and whether the page could not be written and that ended the run.
+  struct PageOutcome {
+    std::int32_t next;
+    bool runEnded;
+  };
+  // renderingImage_setPage_saveJpeg's work: lays out the page, shows it and, given a path,
+  // writes it there; a page that cannot be written stops the run (StopRun).
+  PageOutcome MakeShowAndSavePage(std::int32_t position, std::int32_t number, const NSString* path);
   void EndRun();
   // Ends the run with an alert; a run that cannot go on is not repeated every tick. Whether
   // there was a run to end.
