@@ -59,6 +59,8 @@ void MainDialog::clickSpacer(id sender) {
 }
 
 void MainDialog::clickNomble(id sender) {
+  // A click does not turn the item on or off by itself: the sender still shows the state from
+  // before the click, so the header takes the opposite, and nombleFlag is set to match it.
   const NSInteger state = sender ? sender->state() : NSOffState;
   nombleSwitch = state == NSOnState ? 0 : 1;
   if (nombleFlag) nombleFlag->setState(nombleSwitch ? NSOnState : NSOffState);
