@@ -4,6 +4,7 @@
 #include "cocoa/image.h"
 #include "cocoa/open_panel.h"
 #include "cocoa/string_encoding.h"
+#include "page_bounds.h"
 
 namespace {
 
@@ -200,10 +201,10 @@ void MainDialog::renderStart(id) {
 
 void MainDialog::renderTick() {
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
-  if (width < 1 || height < 1 || width > NSImage::kMaxSide || height > NSImage::kMaxSide) {
+  if (!pw::PageSizeFits(width, height)) {
     StopRun(NSString::stringWithFormat(
         "A page of %d x %d pixels cannot be made: each side must be 1 to %d pixels.", width, height,
-        NSImage::kMaxSide));
+        pw::kMaxPageSide));
     return;
   }
   const NSString prefix = outputPrefix->stringValue();
