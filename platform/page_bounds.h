@@ -1,4 +1,5 @@
-// The largest page any edition makes, and so the most of a picture that is ever decoded.
+// The pages any edition can make: the largest side, and so the most of a picture that is ever
+// decoded, and the rule every edition checks a page size by.
 #pragma once
 
 namespace pw {
