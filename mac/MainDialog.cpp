@@ -4,16 +4,11 @@
 #include "cocoa/image.h"
 #include "cocoa/open_panel.h"
 #include "cocoa/string_encoding.h"
+#include "core/page_bounds.h"
 
 namespace {
 
 constexpr NSTimeInterval kTickSeconds = 0.032;
-
-// The page sizes of sizeSelect's items 0 to 3; item 4 is the custom size.
-constexpr struct {
-  int width, height;
-} kPresetSizes[] = {{480, 272}, {240, 320}, {320, 240}, {220, 176}};
-constexpr NSInteger kCustomSize = 4;
 
 NSInteger TagOf(id sender) { return sender ? sender->tag() : 0; }
 
@@ -65,6 +60,8 @@ void MainDialog::clickSpacer(id sender) {
 }
 
 void MainDialog::clickNomble(id sender) {
+  // A click does not turn the item on or off by itself: the sender still shows the state from
+  // before the click, so the header takes the opposite, and nombleFlag is set to match it.
   const NSInteger state = sender ? sender->state() : NSOffState;
   nombleSwitch = state == NSOnState ? 0 : 1;
   if (nombleFlag) nombleFlag->setState(nombleSwitch ? NSOnState : NSOffState);
@@ -73,14 +70,15 @@ void MainDialog::clickNomble(id sender) {
 
 void MainDialog::sizeChange(id sender) {
   const NSInteger index = sizeSelect ? sizeSelect->indexOfSelectedItem() : -1;
-  if (index >= 0 && index < kCustomSize) {
-    sizeWidth->setIntValue(kPresetSizes[index].width);
-    sizeHeight->setIntValue(kPresetSizes[index].height);
-    sizeWidth->setEnabled(false);
-    sizeHeight->setEnabled(false);
-  } else if (index == kCustomSize) {
-    sizeWidth->setEnabled(true);
-    sizeHeight->setEnabled(true);
+  if (index >= 0 && index < std::ssize(kPageSizes)) {
+    const PageSizeChoice& choice = kPageSizes[static_cast<std::size_t>(index)];
+    const bool custom = choice.width == 0;
+    if (!custom) {
+      sizeWidth->setIntValue(choice.width);
+      sizeHeight->setIntValue(choice.height);
+    }
+    sizeWidth->setEnabled(custom);
+    sizeHeight->setEnabled(custom);
   }
   renderPreview(sender);
 }
@@ -140,12 +138,11 @@ void MainDialog::openText(id sender) {
 
 std::int32_t MainDialog::renderingImage_setPage_saveJpeg(std::int32_t position, std::int32_t number,
                                                          const NSString* path) {
-  bool stopped = false;
-  return RenderPage(position, number, path, stopped);
+  return MakeShowAndSavePage(position, number, path).next;
 }
 
-std::int32_t MainDialog::RenderPage(std::int32_t position, std::int32_t number,
-                                    const NSString* path, bool& stopped) {
+MainDialog::PageOutcome MainDialog::MakeShowAndSavePage(std::int32_t position, std::int32_t number,
+                                                        const NSString* path) {
   const NSDictionary attributes = editArea->typingAttributes();
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
   const auto image = std::make_shared<TextRenderImage>();
@@ -168,9 +165,9 @@ std::int32_t MainDialog::RenderPage(std::int32_t position, std::int32_t number,
   imageScreen->setImage(image);
   imageScreen->setNeedsDisplay(true);
   if (path && !image->saveJpegPath_withCompress(*path, compressLevel))
-    stopped = StopRun(
-        NSString::stringWithFormat("The page file %s could not be written.", path->UTF8String()));
-  return next;
+    return {next, StopRun(NSString::stringWithFormat("The page file %s could not be written.",
+                                                     path->UTF8String()))};
+  return {next, false};
 }
 
 void MainDialog::renderPreview(id) { renderingImage_setPage_saveJpeg(0, 1, nullptr); }
@@ -204,10 +201,10 @@ void MainDialog::renderStart(id) {
 
 void MainDialog::renderTick() {
   const int width = sizeWidth->intValue(), height = sizeHeight->intValue();
-  if (width < 1 || height < 1 || width > NSImage::kMaxSide || height > NSImage::kMaxSide) {
+  if (!pw::PageSizeFits(width, height)) {
     StopRun(NSString::stringWithFormat(
         "A page of %d x %d pixels cannot be made: each side must be 1 to %d pixels.", width, height,
-        NSImage::kMaxSide));
+        pw::kMaxPageSide));
     return;
   }
   const NSString prefix = outputPrefix->stringValue();
@@ -219,9 +216,9 @@ void MainDialog::renderTick() {
                             .stringByAppendingString("/")
                             .stringByAppendingString(prefix)
                             .stringByAppendingString(NSString::stringWithFormat("%06d.jpg", page));
-  bool stopped = false;
-  const std::int32_t next = RenderPage(render_position, page, &path, stopped);
-  if (stopped) return;  // the page could not be written: the run has ended
+  const PageOutcome made = MakeShowAndSavePage(render_position, page, &path);
+  if (made.runEnded) return;  // the page could not be written: the run has ended
+  const std::int32_t next = made.next;
   ++page;
   // A page that did not move on would be made again on every tick: the run ends there too.
   if (next == -1 || next <= render_position) {

@@ -75,16 +75,34 @@ class MainDialog : public NSObject {
   // The title of the program's alerts.
   static const char* const kTitle;
 
+  // The choices of sizeSelect, in its order: the title shown and the page size it puts in
+  // sizeWidth and sizeHeight. The last, Custom, puts none there (its sides are 0): the fields
+  // keep theirs and can be edited.
+  struct PageSizeChoice {
+    const char* title;
+    std::int32_t width, height;
+  };
+  static constexpr std::array<PageSizeChoice, 5> kPageSizes{{{"480x272 (PSP)", 480, 272},
+                                                             {"240x320 (QVGA, upright)", 240, 320},
+                                                             {"320x240 (QVGA)", 320, 240},
+                                                             {"220x176", 220, 176},
+                                                             {"Custom", 0, 0}}};
+
  private:
   // A choice group's action: for the sender's tag 0, 1 or 2 the sender is turned on, the two
   // items others names for that tag are turned off in that order, and level is the tag; any
   // other tag changes nothing.
   void ChooseInGroup(id sender, const std::array<std::array<NSMenuItem*, 2>, 3>& others,
                      std::int32_t& level);
-  // renderingImage_setPage_saveJpeg; stopped tells whether a page that could not be written
-  // has ended the run.
-  std::int32_t RenderPage(std::int32_t position, std::int32_t number, const NSString* path,
-                          bool& stopped);
+  // What became of a page made by MakeShowAndSavePage: where the next page starts (-1 when
+  // the text is used up), and whether the page could not be written and that ended the run.
+  struct PageOutcome {
+    std::int32_t next;
+    bool runEnded;
+  };
+  // renderingImage_setPage_saveJpeg's work: lays out the page, shows it and, given a path,
+  // writes it there; a page that cannot be written stops the run (StopRun).
+  PageOutcome MakeShowAndSavePage(std::int32_t position, std::int32_t number, const NSString* path);
   void EndRun();
   // Ends the run with an alert; a run that cannot go on is not repeated every tick. Whether
   // there was a run to end.

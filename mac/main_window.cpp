@@ -119,17 +119,16 @@ void MainWindow::BuildContent() {
 
   AddLabel(content, "Page size:", NSMakeRect(315, 71, 56, 25), kTopRight);
   c->sizeSelect = Make<NSPopUpButton>(NSMakeRect(377, 71, 170, 25));
-  for (const char* title :
-       {"480x272 (PSP)", "240x320 (QVGA, upright)", "320x240 (QVGA)", "220x176", "Custom"})
-    c->sizeSelect->addItemWithTitle(title);
+  for (const MainDialog::PageSizeChoice& choice : MainDialog::kPageSizes)
+    c->sizeSelect->addItemWithTitle(choice.title);
   c->sizeSelect->selectItemAtIndex(0);
   c->sizeSelect->setTarget_action(c, &MainDialog::sizeChange);
   c->popupSize = c->sizeSelect;
   c->sizeWidth = Make<NSTextField>(NSMakeRect(553, 71, 60, 25));
   AddLabel(content, "x", NSMakeRect(619, 71, 8, 25), kTopRight);
   c->sizeHeight = Make<NSTextField>(NSMakeRect(633, 71, 60, 25));
-  c->sizeWidth->setIntValue(480);
-  c->sizeHeight->setIntValue(272);
+  c->sizeWidth->setIntValue(MainDialog::kPageSizes[0].width);
+  c->sizeHeight->setIntValue(MainDialog::kPageSizes[0].height);
   for (NSControl* control :
        std::initializer_list<NSControl*>{c->sizeSelect, c->sizeWidth, c->sizeHeight}) {
     control->setAutoresizingMask(kTopRight);

@@ -3,11 +3,10 @@
 #include "core/page_bounds.h"
 
 void CheckPageSize(int width, int height) {
-  constexpr int most = pw::kMaxPageSide;
-  if (width < 1 || height < 1 || width > most || height > most)
+  if (!pw::PageSizeFits(width, height))
     throw EInvalidGraphic(
         Format("Page size %d x %d is out of range: each side must be 1 to %d pixels.", width,
-               height, most));
+               height, pw::kMaxPageSide));
 }
 
 void DrawBackground(TPicture& picture, TBitmap& pagebitmap, const TBitmap* backbitmap, int width,

@@ -5,8 +5,7 @@
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
 
-// Refuses a page side below 1 or above the largest page side with an EInvalidGraphic that
-// says so.
+// Refuses a page size that pw::PageSizeFits refuses with an EInvalidGraphic that says so.
 void CheckPageSize(int width, int height);
 
 // Refuses a page size out of range (CheckPageSize); else the blank page is given that size,

@@ -15,10 +15,10 @@
 
 namespace {
 
-// Whole pixels for a side; 0 when there can be no picture of that side.
+// Whole pixels for a side, rounded up; 0 when there can be no picture of that side.
 int PixelSide(float side) {
-  if (!std::isfinite(side) || side <= 0 || side > NSImage::kMaxSide) return 0;
-  return static_cast<int>(std::ceil(side));
+  const float whole = std::ceil(side);
+  return pw::PageSideFits(whole) ? static_cast<int>(whole) : 0;
 }
 
 // A coordinate as a pixel edge, kept just outside the range so that the cast is safe.

@@ -187,8 +187,6 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
 
 namespace {
 
-constexpr int kMaxSide = pw::kMaxPageSide;
-
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull() && width > 0 && height > 0)
@@ -217,9 +215,11 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 }
 
 void TBitmap::SetSize(int width, int height) {
-  if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
+  // A side of 0 leaves the bitmap without pixels; any other is a page side.
+  const auto fits = [](int side) { return side == 0 || pw::PageSideFits(side); };
+  if (!fits(width) || !fits(height))
     throw EInvalidGraphic(Format("Bitmap size %d x %d is out of range: each side must be 0 to %d",
-                                 width, height, kMaxSide));
+                                 width, height, pw::kMaxPageSide));
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;

@@ -140,7 +140,7 @@ class TBitmap : public TGraphic {
   // The size is kept as set, also while one side is 0 and there are no pixels.
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  // Sides outside 0..8192 are refused with EInvalidGraphic.
+  // Sides outside 0..kMaxPageSide are refused with EInvalidGraphic.
   void SetWidth(int width) { SetSize(width, height_); }
   void SetHeight(int height) { SetSize(width_, height); }
   void SetSize(int width, int height);

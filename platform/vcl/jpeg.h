@@ -25,7 +25,7 @@ class TJPEGImage : public TGraphic {
   // missing folder, a full disk) raises EFCreateError naming it and leaves nothing new
   // behind; a file already there stays as it was.
   void SaveToFile(const AnsiString& fileName) const;
-  // Decodes the file, at most its top-left 8192 x 8192 pixels; any failure (a file that is
+  // Decodes the file, at most its top-left kMaxPageSide square; any failure (a file that is
   // no JPEG, damaged or cut data, a picture that would cost too much memory or time) raises
   // EInvalidGraphic naming the file.
   void LoadFromFile(const AnsiString& fileName);
