@@ -6,6 +6,10 @@
 
 #include "vcl/sysutils.h"
 
+namespace pw::vcl {
+struct QtAccess;  // the stand-in's own way to the toolkit objects behind its classes
+}  // namespace pw::vcl
+
 // The root of every stand-in class. Free() runs BeforeDestruction() while the whole object
 // still exists (a form raises OnDestroy there), then deletes it; free objects that way, not
 // with delete.

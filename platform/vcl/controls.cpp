@@ -26,10 +26,6 @@ TControl::~TControl() {
   delete widget_->widget.data();
 }
 
-QWidget* QtWidget(const TControl& control) { return control.WidgetHandle()->widget; }
-
-QWidget* QtClientWidget(const TWinControl& control) { return control.ClientHandle()->widget; }
-
 int TControl::Left() const { return QtWidget(*this)->x(); }
 int TControl::Top() const { return QtWidget(*this)->y(); }
 int TControl::Width() const { return QtWidget(*this)->width(); }

@@ -19,9 +19,6 @@ class TControl : public TComponent {
  public:
   ~TControl() override;
 
-  // The handle of the control's widget; only the stand-in looks inside.
-  TWidgetHandle* WidgetHandle() const { return widget_.get(); }
-
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* AParent);
   // The form the control lies on, or none.
@@ -53,6 +50,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  friend struct pw::vcl::QtAccess;
   std::unique_ptr<TWidgetHandle> widget_;
   TWinControl* parent_ = nullptr;
   bool visible_ = true;
@@ -67,9 +65,7 @@ class TWinControl : public TControl {
  public:
   ~TWinControl() override;
 
-  HWND Handle() const { return WidgetHandle(); }
-  // The handle of the widget that child controls lie on.
-  virtual TWidgetHandle* ClientHandle() const { return WidgetHandle(); }
+  HWND Handle() const { return widget_.get(); }
 
   // The message dispatch; a window routes the messages it handles and passes the rest on
   // to the inherited one, which ignores them.
@@ -97,6 +93,9 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend struct pw::vcl::QtAccess;
+  // The handle of the widget that child controls lie on.
+  virtual TWidgetHandle* ClientHandle() const { return widget_.get(); }
   void ChainTabOrder();
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;

@@ -13,12 +13,12 @@ class TScrollBox : public TWinControl {
  public:
   explicit TScrollBox(TComponent* AOwner);
   ~TScrollBox() override;
-  TWidgetHandle* ClientHandle() const override { return client_.get(); }
 
  protected:
   void ChildBoundsChanged() override;
 
  private:
+  TWidgetHandle* ClientHandle() const override { return client_.get(); }
   std::unique_ptr<TWidgetHandle> client_;
 };
 
@@ -32,8 +32,6 @@ class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
-
-  TWidgetHandle* ClientHandle() const override { return client_.get(); }
 
   AnsiString Caption() const;
   void SetCaption(const AnsiString& caption);
@@ -78,6 +76,7 @@ class TForm : public TWinControl {
 
  private:
   void ShowWindow();
+  TWidgetHandle* ClientHandle() const override { return client_.get(); }
   std::unique_ptr<TWidgetHandle> client_;
   TMainMenu* menu_ = nullptr;
   TPosition position_ = poDefault;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/classes.h"
 #include "vcl/sysutils.h"
 
 // 0x00BBGGRR, as the class library keeps colours.
@@ -86,9 +87,12 @@ struct TPixels;
 class TGraphic {
  public:
   virtual ~TGraphic() = default;
-  virtual const TPixels& Pixels() const = 0;
   virtual int Width() const;
   virtual int Height() const;
+
+ private:
+  friend struct pw::vcl::QtAccess;
+  virtual const TPixels& Pixels() const = 0;
 };
 
 // Draws on an image it does not own. Text is measured and drawn one string at a time with
@@ -134,7 +138,6 @@ class TBitmap : public TGraphic {
   TBitmap& operator=(const TBitmap& other);
   ~TBitmap() override;
 
-  const TPixels& Pixels() const override { return *pixels_; }
   TCanvas* Canvas() { return &canvas_; }
 
   // The size is kept as set, also while one side is 0 and there are no pixels.
@@ -151,6 +154,7 @@ class TBitmap : public TGraphic {
   void CopyPixels(TBitmap& spare, const TBitmap& source);
 
  private:
+  const TPixels& Pixels() const override { return *pixels_; }
   std::unique_ptr<TPixels> pixels_;
   int width_ = 0, height_ = 0;
   TCanvas canvas_{pixels_.get()};
@@ -163,9 +167,9 @@ enum TStockIcon { siFolderOpen, siFileOpen };
 class TIcon : public TGraphic {
  public:
   explicit TIcon(TStockIcon which);
-  const TPixels& Pixels() const override { return *pixels_; }
 
  private:
+  const TPixels& Pixels() const override { return *pixels_; }
   std::shared_ptr<const TPixels> pixels_;
 };
 

@@ -11,8 +11,6 @@ class TJPEGImage : public TGraphic {
   TJPEGImage();
   ~TJPEGImage() override;
 
-  const TPixels& Pixels() const override { return *pixels_; }
-
   void Assign(const TBitmap& bitmap);
 
   // Kept as one byte; the encoder clamps it to 1..100.
@@ -31,5 +29,6 @@ class TJPEGImage : public TGraphic {
   void LoadFromFile(const AnsiString& fileName);
 
  private:
+  const TPixels& Pixels() const override { return *pixels_; }
   std::unique_ptr<TPixels> pixels_;
 };

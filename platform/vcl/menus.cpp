@@ -4,26 +4,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <algorithm>
 
 #include "qt/cp932.h"
 #include "vcl/qt/menu_bar.h"
 #include "vcl/qt/widgets.h"
-
-struct TMenuItemHandle {
-  QAction* action = new QAction;
-  QMenu* submenu = nullptr;
-  QMenuBar* bar = nullptr;  // set on the root item of a main menu
-};
-
-struct TMenuBarHandle {
-  QPointer<QMenuBar> bar;  // may go with the form's window first
-};
-
-QAction* QtAction(const TMenuItem& item) { return item.Handle()->action; }
-QMenu* QtSubmenu(const TMenuItem& item) { return item.Handle()->submenu; }
-QMenuBar* QtMenuBar(const TMainMenu& menu) { return menu.Handle()->bar; }
 
 TShortCut ShortCut(unsigned short key, TShiftState shift) {
   TShortCut result = key;

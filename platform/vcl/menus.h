@@ -53,10 +53,9 @@ class TMenuItem : public TComponent {
   // The item's own item within the tree of the item's shortcut, or none.
   TMenuItem* FindShortCut(TShortCut shortCut);
 
-  // Only the stand-in looks inside.
-  TMenuItemHandle* Handle() const { return handle_.get(); }
-
  private:
+  friend class TMainMenu;
+  friend struct pw::vcl::QtAccess;
   void UpdateText();
   AnsiString caption_;
   TShortCut shortCut_ = 0;
@@ -64,8 +63,6 @@ class TMenuItem : public TComponent {
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
   std::unique_ptr<TMenuItemHandle> handle_;
-
-  friend class TMainMenu;
 };
 
 // A form's menu bar. Its shortcuts are matched before the control with the focus gets the
@@ -79,13 +76,12 @@ class TMainMenu : public TComponent {
 
   // The root: its items are the menus of the bar.
   TMenuItem* Items() const { return items_; }
-  // Only the stand-in looks inside.
-  TMenuBarHandle* Handle() const { return bar_.get(); }
 
   // Runs the reachable item with the shortcut; true when there was one (never for 0).
   bool IsShortCut(TShortCut shortCut);
 
  private:
+  friend struct pw::vcl::QtAccess;
   std::unique_ptr<TMenuBarHandle> bar_;
   TMenuItem* items_;
 };

@@ -39,7 +39,7 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner) {}
 TRadioGroup::~TRadioGroup() = default;
 
 pw::vcl::RadioWidget* QtItemButton(const TRadioGroup& group, int index) {
-  return static_cast<pw::vcl::RadioWidget*>(group.ItemHandle(index)->widget.data());
+  return static_cast<pw::vcl::RadioWidget*>(pw::vcl::QtAccess::ItemWidget(group, index));
 }
 
 void TRadioGroup::SetItemIndex(int index) {

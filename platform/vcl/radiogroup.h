@@ -41,11 +41,9 @@ class TRadioGroup : public TGroupBox {
 
   void SetBounds(int left, int top, int width, int height) override;
 
-  // The handle of an item's button; only the stand-in looks inside.
-  TWidgetHandle* ItemHandle(int index) const { return buttons_.at(index).get(); }
-
  private:
   friend class TRadioItems;
+  friend struct pw::vcl::QtAccess;
   void LayOut();
   // Only the selected item, or the first, takes the focus by Tab.
   void SetTabStops();

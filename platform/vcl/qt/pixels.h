@@ -7,13 +7,9 @@
 #include <QImage>
 
 #include "vcl/graphics.h"
+#include "vcl/qt/qt_access.h"
 
-// What a picture's pixel handle stands for.
-struct TPixels {
-  QImage image;
-};
-
-inline const QImage& QtImage(const TGraphic& graphic) { return graphic.Pixels().image; }
+inline const QImage& QtImage(const TGraphic& graphic) { return pw::vcl::QtAccess::Image(graphic); }
 
 QColor QtColor(TColor color);
 // The Qt font that draws a font at its character height.
