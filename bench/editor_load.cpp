@@ -17,6 +17,8 @@
 #include "vcl/qt/widgets.h"
 #include "windows/mainpanel.h"
 
+using pw::vcl::QtEditor;
+
 namespace {
 
 // state.range(0) megabytes: lines of words ended by CR LF, or, when state.range(1) is 1,

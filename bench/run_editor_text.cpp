@@ -8,6 +8,8 @@
 #include "vcl/qt/widgets.h"
 #include "windows/mainpanel.h"
 
+using pw::vcl::QtEditor;
+
 namespace {
 
 // A shown main window whose editor holds a mixed text of state.range(0) megabytes.

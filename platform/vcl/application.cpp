@@ -10,6 +10,8 @@
 #include "vcl/dialog_seam.h"
 #include "vcl/qt/pixels.h"
 
+using pw::vcl::QtImage;
+
 namespace {
 
 TApplication& Instance() {
@@ -68,7 +70,7 @@ void TApplication::HandleException(TObject*) {
   }
 }
 
-void pw::vcl::Guarded(const std::function<void()>& handler) {
+void pw::vcl::detail::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (...) {

@@ -6,6 +6,12 @@
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtImage;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::Raise;
+
 namespace {
 
 QToolButton* ButtonOf(const TSpeedButton& button) {
@@ -17,8 +23,7 @@ QToolButton* ButtonOf(const TSpeedButton& button) {
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner, NewHandle(new QToolButton)) {
   QToolButton* button = ButtonOf(*this);
   button->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(button, &QToolButton::clicked, button,
-                   [this] { pw::vcl::Guarded([this] { Click(); }); });
+  QObject::connect(button, &QToolButton::clicked, button, [this] { Guarded([this] { Click(); }); });
 }
 
 void TSpeedButton::SetGlyph(const TGraphic& glyph) {
@@ -27,4 +32,4 @@ void TSpeedButton::SetGlyph(const TGraphic& glyph) {
   ButtonOf(*this)->setIconSize(image.size());
 }
 
-void TSpeedButton::Click() { pw::vcl::Raise(OnClick, this); }
+void TSpeedButton::Click() { Raise(OnClick, this); }

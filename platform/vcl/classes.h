@@ -66,7 +66,7 @@ class TComponent : public TObject {
   std::vector<TComponent*> components_;
 };
 
-namespace pw::vcl {
+namespace pw::vcl::detail {
 
 // Runs an event handler on behalf of the event loop: an exception that escapes it is shown
 // in the application's standard error box, and the caller goes on.
@@ -77,4 +77,4 @@ inline void Raise(const TNotifyEvent& event, TObject* sender) {
   if (event) event(sender);
 }
 
-}  // namespace pw::vcl
+}  // namespace pw::vcl::detail

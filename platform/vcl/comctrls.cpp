@@ -5,6 +5,9 @@
 
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtWidget;
+
 namespace {
 
 QProgressBar* BarOf(const TProgressBar& bar) { return static_cast<QProgressBar*>(QtWidget(bar)); }

@@ -6,6 +6,10 @@
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtClientWidget;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::TagControlWidget;
+
 namespace {
 
 template <class T>
@@ -84,7 +88,7 @@ void TControl::Repaint() { QtWidget(*this)->repaint(); }
 
 TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> widget)
     : TControl(AOwner, std::move(widget)) {
-  pw::vcl::TagControlWidget(*this);
+  TagControlWidget(*this);
 }
 
 TWinControl::~TWinControl() {

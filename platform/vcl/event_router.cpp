@@ -13,7 +13,7 @@
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 
-namespace pw::vcl {
+namespace pw::vcl::detail {
 namespace {
 
 const char kControlProperty[] = "pwControl";
@@ -104,11 +104,11 @@ void TagControlWidget(TWinControl& control) {
   QtWidget(control)->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
 }
 
-}  // namespace pw::vcl
+}  // namespace pw::vcl::detail
 
 void DragAcceptFiles(HWND window, bool accept) {
-  pw::vcl::InstallEventRouter();
-  window->widget->setProperty(pw::vcl::kAcceptFilesProperty, accept);
+  pw::vcl::detail::InstallEventRouter();
+  window->widget->setProperty(pw::vcl::detail::kAcceptFilesProperty, accept);
   window->widget->setAcceptDrops(accept);
 }
 

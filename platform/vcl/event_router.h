@@ -6,7 +6,7 @@
 
 class TWinControl;
 
-namespace pw::vcl {
+namespace pw::vcl::detail {
 
 // Installs the router on the application once; later calls do nothing.
 void InstallEventRouter();
@@ -14,4 +14,4 @@ void InstallEventRouter();
 // Marks the widget of a TWinControl so that the router can find the control.
 void TagControlWidget(TWinControl& control);
 
-}  // namespace pw::vcl
+}  // namespace pw::vcl::detail

@@ -8,6 +8,12 @@
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtImage;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::Raise;
+
 struct TTimerHandle {
   QTimer timer;
 };
@@ -53,7 +59,7 @@ void DrawEdgeRect(QPainter& painter, const QRect& r, bool raised) {
 
 }  // namespace
 
-void pw::vcl::SetSunkenEdge(QFrame& frame) {
+void pw::vcl::detail::SetSunkenEdge(QFrame& frame) {
   // A sunken window panel draws its outer line in Dark (top, left) and Light (bottom,
   // right), its inner line in Shadow and Midlight.
   frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -72,7 +78,7 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique
   timer->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer, &QTimer::timeout, timer, [this] {
     if (Application->Terminated()) return;
-    pw::vcl::Guarded([this] { pw::vcl::Raise(OnTimer, this); });
+    Guarded([this] { Raise(OnTimer, this); });
   });
   Update();
 }

@@ -21,6 +21,18 @@
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtColor;
+using pw::vcl::QtFont;
+using pw::vcl::QtMenuBar;
+using pw::vcl::QtScrollArea;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::InstallEventRouter;
+using pw::vcl::detail::Raise;
+using pw::vcl::detail::SetSunkenEdge;
+using pw::vcl::detail::ShortCutOfKey;
+
 namespace {
 
 // The form's window: a menu bar over a client area of a fixed size.
@@ -41,7 +53,7 @@ class FormWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    pw::vcl::Guarded([this] { form_.Close(); });
+    Guarded([this] { form_.Close(); });
   }
 
  private:
@@ -77,7 +89,7 @@ TButton* FindButton(const TForm& form, const std::function<bool(const TButton&)>
 
 TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QScrollArea)) {
   QScrollArea* area = QtScrollArea(*this);
-  pw::vcl::SetSunkenEdge(*area);
+  SetSunkenEdge(*area);
   area->setWidgetResizable(false);
   area->setWidget(new QWidget);
   area->widget()->resize(0, 0);
@@ -88,7 +100,7 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new Q
 
 TScrollBox::~TScrollBox() = default;
 
-QScrollArea* QtScrollArea(const TScrollBox& box) {
+QScrollArea* pw::vcl::QtScrollArea(const TScrollBox& box) {
   return static_cast<QScrollArea*>(QtWidget(box));
 }
 
@@ -105,7 +117,7 @@ void TScrollBox::ChildBoundsChanged() {
 TForm::TForm(TComponent* AOwner)
     : TWinControl(AOwner, NewHandle(new FormWidget(*this))),
       client_(NewHandle(static_cast<FormWidget*>(QtWidget(*this))->client)) {
-  pw::vcl::InstallEventRouter();
+  InstallEventRouter();
   if (QWidget* owner = OwnerWindow(AOwner)) QtWidget(*this)->setParent(owner);
   SetBorderStyle(bsSingle);
   SetColor(color_);
@@ -170,7 +182,7 @@ void TForm::SetVisible(bool visible) {
 }
 
 void TForm::ShowWindow() {
-  pw::vcl::Raise(OnShow, this);
+  Raise(OnShow, this);
   QtWidget(*this)->adjustSize();
   if (position_ == poScreenCenter)
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -205,11 +217,10 @@ TModalResult TForm::RunModal(const std::function<void(TForm&)>& whenActive) {
     throw;
   }
   endModal_ = [&loop] { loop.quit(); };
-  pw::vcl::Guarded([this] { pw::vcl::Raise(OnActivate, this); });
+  Guarded([this] { Raise(OnActivate, this); });
   if (whenActive && modalResult_ == mrNone)
-    QTimer::singleShot(0, &loop, [this, &whenActive] {
-      pw::vcl::Guarded([this, &whenActive] { whenActive(*this); });
-    });
+    QTimer::singleShot(
+        0, &loop, [this, &whenActive] { Guarded([this, &whenActive] { whenActive(*this); }); });
   if (modalResult_ == mrNone) loop.exec();
   endModal_ = nullptr;
   SetVisible(false);
@@ -222,7 +233,7 @@ void TForm::SetModalResult(TModalResult result) {
   if (endModal_ && result != mrNone) endModal_();
 }
 
-bool PreviewFormKey(TForm& form, const QKeyEvent& event) {
+bool pw::vcl::detail::PreviewFormKey(TForm& form, const QKeyEvent& event) {
   TMainMenu* menu = form.Menu();
   if (menu && menu->IsShortCut(ShortCutOfKey(event))) return true;
   // A menu bar selected from the keyboard takes Enter and Escape itself.
@@ -243,8 +254,8 @@ bool PreviewFormKey(TForm& form, const QKeyEvent& event) {
     button = FindButton(form, [](const TButton& b) { return b.Cancel; });
   }
   if (!button) return false;
-  pw::vcl::Guarded([button] { button->Click(); });
+  Guarded([button] { button->Click(); });
   return true;
 }
 
-void TForm::BeforeDestruction() { pw::vcl::Raise(OnDestroy, this); }
+void TForm::BeforeDestruction() { Raise(OnDestroy, this); }

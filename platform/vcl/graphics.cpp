@@ -17,7 +17,11 @@
 #include "qt/glyph_face.h"
 #include "vcl/qt/pixels.h"
 
-QColor QtColor(TColor color) {
+using pw::vcl::QtColor;
+using pw::vcl::QtFont;
+using pw::vcl::QtImage;
+
+QColor pw::vcl::QtColor(TColor color) {
   if (color == clBtnFace) return QColor(240, 240, 240);
   if (color == clWindowText) return Qt::black;
   const auto c = static_cast<std::uint32_t>(color);
@@ -36,7 +40,7 @@ void TFont::SetSize(int points) {
 
 int TFont::PixelHeight() const { return height_ < 0 ? -height_ : height_; }
 
-QFont QtFont(const TFont& font) {
+QFont pw::vcl::QtFont(const TFont& font) {
   QFont qt = pw::FontForName(QString::fromStdString(font.Name), font.PixelHeight());
   qt.setBold(font.Style & fsBold);
   qt.setItalic(font.Style & fsItalic);

@@ -8,6 +8,10 @@
 #include "qt/cp932.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtBox;
+using pw::vcl::QtWidget;
+
 namespace {
 
 constexpr int kCaptionLeft = 8;  // where the caption's text begins
@@ -40,7 +44,7 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new Gro
   QtBox(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
-QGroupBox* QtBox(const TGroupBox& box) { return static_cast<QGroupBox*>(QtWidget(box)); }
+QGroupBox* pw::vcl::QtBox(const TGroupBox& box) { return static_cast<QGroupBox*>(QtWidget(box)); }
 
 int TGroupBox::CaptionHeight() const { return QtBox(*this)->fontMetrics().height(); }
 

@@ -6,6 +6,8 @@
 #include "qt/jpeg_image.h"
 #include "vcl/qt/pixels.h"
 
+using pw::vcl::QtImage;
+
 TJPEGImage::TJPEGImage() : pixels_(std::make_unique<TPixels>()) {}
 
 TJPEGImage::~TJPEGImage() = default;

@@ -10,6 +10,10 @@
 #include "vcl/qt/menu_bar.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::KeyboardMenuBar;
+using pw::vcl::detail::Raise;
+
 TShortCut ShortCut(unsigned short key, TShiftState shift) {
   TShortCut result = key;
   if (shift & ssShift) result |= scShift;
@@ -28,7 +32,7 @@ AnsiString ShortCutToText(TShortCut shortCut) {
   return text;
 }
 
-TShortCut ShortCutOfKey(const QKeyEvent& event) {
+TShortCut pw::vcl::detail::ShortCutOfKey(const QKeyEvent& event) {
   const int key = event.key();
   if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) return 0;
   TShiftState shift = 0;
@@ -42,8 +46,7 @@ TShortCut ShortCutOfKey(const QKeyEvent& event) {
 TMenuItem::TMenuItem(TComponent* AOwner)
     : TComponent(AOwner), handle_(std::make_unique<TMenuItemHandle>()) {
   QAction* action = handle_->action;
-  QObject::connect(action, &QAction::triggered, action,
-                   [this] { pw::vcl::Guarded([this] { Click(); }); });
+  QObject::connect(action, &QAction::triggered, action, [this] { Guarded([this] { Click(); }); });
 }
 
 TMenuItem::~TMenuItem() {
@@ -109,7 +112,7 @@ bool TMenuItem::Reachable() const {
 }
 
 void TMenuItem::Click() {
-  if (enabled_) pw::vcl::Raise(OnClick, this);
+  if (enabled_) Raise(OnClick, this);
 }
 
 TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
@@ -122,7 +125,7 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
 
 TMainMenu::TMainMenu(TComponent* AOwner)
     : TComponent(AOwner),
-      bar_(new TMenuBarHandle{new pw::vcl::KeyboardMenuBar}),
+      bar_(new TMenuBarHandle{new KeyboardMenuBar}),
       items_(new TMenuItem(this)) {
   bar_->bar->setNativeMenuBar(false);
   items_->handle_->bar = bar_->bar;
@@ -137,6 +140,6 @@ bool TMainMenu::IsShortCut(TShortCut shortCut) {
   if (!shortCut) return false;
   TMenuItem* item = items_->FindShortCut(shortCut);
   if (!item || !item->Reachable()) return false;
-  pw::vcl::Guarded([item] { item->Click(); });
+  Guarded([item] { item->Click(); });
   return true;
 }

@@ -8,6 +8,13 @@
 #include "vcl/qt/radio_widget.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtButton;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::RadioWidget;
+using pw::vcl::detail::Raise;
+
 namespace {
 
 // The radio buttons of the parent that can take the focus, in its tab order: the group
@@ -27,9 +34,9 @@ std::vector<TRadioButton*> GroupOf(const TRadioButton& button) {
 
 }  // namespace
 
-pw::vcl::RadioWidget::RadioWidget() { setAutoExclusive(false); }
+pw::vcl::detail::RadioWidget::RadioWidget() { setAutoExclusive(false); }
 
-void pw::vcl::RadioWidget::keyPressEvent(QKeyEvent* event) {
+void pw::vcl::detail::RadioWidget::keyPressEvent(QKeyEvent* event) {
   int step = 0;
   switch (event->key()) {
     case Qt::Key_Up:
@@ -49,11 +56,10 @@ void pw::vcl::RadioWidget::keyPressEvent(QKeyEvent* event) {
   arrowed(step);
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner)
-    : TWinControl(AOwner, NewHandle(new pw::vcl::RadioWidget)) {
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new RadioWidget)) {
   SetTabStop(false);
   QObject::connect(QtButton(*this), &QAbstractButton::clicked, QtButton(*this), [this] {
-    if (!Checked()) pw::vcl::Guarded([this] { SetChecked(true); });
+    if (!Checked()) Guarded([this] { SetChecked(true); });
   });
   QtButton(*this)->arrowed = [this](int step) { MoveInGroup(step); };
 }
@@ -66,11 +72,11 @@ void TRadioButton::MoveInGroup(int step) {
   TRadioButton* next =
       group[static_cast<std::size_t>(((at - group.begin()) + step + count) % count)];
   next->SetFocus();
-  pw::vcl::Guarded([next] { next->SetChecked(true); });
+  Guarded([next] { next->SetChecked(true); });
 }
 
-pw::vcl::RadioWidget* QtButton(const TRadioButton& button) {
-  return static_cast<pw::vcl::RadioWidget*>(QtWidget(button));
+RadioWidget* pw::vcl::QtButton(const TRadioButton& button) {
+  return static_cast<RadioWidget*>(QtWidget(button));
 }
 
 AnsiString TRadioButton::Caption() const { return pw::cp932::FromUnicode(QtButton(*this)->text()); }
@@ -93,5 +99,5 @@ void TRadioButton::SetChecked(bool checked) {
         QtButton(*sibling)->setChecked(false);
         sibling->SetTabStop(false);
       }
-  pw::vcl::Raise(OnClick, this);
+  Raise(OnClick, this);
 }

@@ -7,19 +7,26 @@
 #include "vcl/qt/radio_widget.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtAccess;
+using pw::vcl::QtBox;
+using pw::vcl::QtItemButton;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::RadioWidget;
+using pw::vcl::detail::Raise;
+
 void TRadioItems::Add(const AnsiString& caption) {
-  auto* button = new pw::vcl::RadioWidget;
+  auto* button = new RadioWidget;
   button->setText(pw::cp932::ToUnicode(caption));
   button->setParent(QtBox(group_));
   const int index = Count();
   QObject::connect(button, &QAbstractButton::clicked, button, [this, index] {
-    if (group_.ItemIndex() != index)
-      pw::vcl::Guarded([this, index] { group_.SetItemIndex(index); });
+    if (group_.ItemIndex() != index) Guarded([this, index] { group_.SetItemIndex(index); });
   });
   button->arrowed = [this, index](int step) {
     const int count = Count();
     const int next = (index + step + count) % count;
-    pw::vcl::Guarded([this, next] { group_.SetItemIndex(next); });
+    Guarded([this, next] { group_.SetItemIndex(next); });
     QtItemButton(group_, next)->setFocus(Qt::TabFocusReason);
   };
   group_.buttons_.push_back(NewHandle(button));
@@ -38,8 +45,8 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner) {}
 
 TRadioGroup::~TRadioGroup() = default;
 
-pw::vcl::RadioWidget* QtItemButton(const TRadioGroup& group, int index) {
-  return static_cast<pw::vcl::RadioWidget*>(pw::vcl::QtAccess::ItemWidget(group, index));
+RadioWidget* pw::vcl::QtItemButton(const TRadioGroup& group, int index) {
+  return static_cast<RadioWidget*>(QtAccess::ItemWidget(group, index));
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -49,7 +56,7 @@ void TRadioGroup::SetItemIndex(int index) {
   itemIndex_ = index;
   if (index >= 0) QtItemButton(*this, index)->setChecked(true);
   SetTabStops();
-  pw::vcl::Raise(OnClick, this);
+  Raise(OnClick, this);
 }
 
 void TRadioGroup::SetTabStops() {

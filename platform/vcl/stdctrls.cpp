@@ -16,6 +16,13 @@
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtEditor;
+using pw::vcl::QtLineEdit;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::Raise;
+
 namespace {
 
 QString ToWidget(const AnsiString& text) { return pw::cp932::ToUnicode(text); }
@@ -46,7 +53,7 @@ pw::LongLineEdit* EditorOf(const TMemo& memo) {
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QPushButton)) {
   QObject::connect(ButtonOf(*this), &QPushButton::clicked, ButtonOf(*this),
-                   [this] { pw::vcl::Guarded([this] { Click(); }); });
+                   [this] { Guarded([this] { Click(); }); });
 }
 
 AnsiString TButton::Caption() const { return FromWidget(ButtonOf(*this)->text()); }
@@ -60,7 +67,7 @@ void TButton::SetDefault(bool value) {
 void TButton::Click() {
   if (ModalResult != mrNone)
     if (TForm* form = ParentForm()) form->SetModalResult(ModalResult);
-  pw::vcl::Raise(OnClick, this);
+  Raise(OnClick, this);
 }
 
 // ---- TLabel
@@ -92,10 +99,12 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new QLineEdit))
   // Writes by the program block the signal and raise the event themselves; what arrives
   // here is the user's edit.
   QObject::connect(QtLineEdit(*this), &QLineEdit::textChanged, QtLineEdit(*this),
-                   [this] { pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); }); });
+                   [this] { Guarded([this] { Raise(OnChange, this); }); });
 }
 
-QLineEdit* QtLineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(QtWidget(edit)); }
+QLineEdit* pw::vcl::QtLineEdit(const TEdit& edit) {
+  return static_cast<QLineEdit*>(QtWidget(edit));
+}
 
 AnsiString TEdit::Text() const { return FromWidget(QtLineEdit(*this)->text()); }
 
@@ -106,7 +115,7 @@ void TEdit::SetText(const AnsiString& text) {
     const QSignalBlocker blocker(QtLineEdit(*this));
     QtLineEdit(*this)->setText(value);
   }
-  pw::vcl::Raise(OnChange, this);
+  Raise(OnChange, this);
 }
 
 bool TEdit::ReadOnly() const { return QtLineEdit(*this)->isReadOnly(); }
@@ -120,7 +129,9 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new pw::LongLin
   QtEditor(*this)->setTabChangesFocus(true);
 }
 
-QPlainTextEdit* QtEditor(const TMemo& memo) { return static_cast<QPlainTextEdit*>(QtWidget(memo)); }
+QPlainTextEdit* pw::vcl::QtEditor(const TMemo& memo) {
+  return static_cast<QPlainTextEdit*>(QtWidget(memo));
+}
 
 // One conversion of the widget's plain text, its "\n" and any CR or LF the bytes hold made
 // CR LF on the way.

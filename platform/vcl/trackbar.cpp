@@ -8,6 +8,12 @@
 
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::NewHandle;
+using pw::vcl::QtSlider;
+using pw::vcl::QtWidget;
+using pw::vcl::detail::Guarded;
+using pw::vcl::detail::Raise;
+
 namespace {
 
 // A slider whose keys move it as a track bar's do: Left and Up lower the position by one,
@@ -64,12 +70,12 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new Tra
   QtSlider(*this)->setTickInterval(1);
   QtSlider(*this)->setPageStep(2);
   // The program's own moves hold the signal; what arrives here is the user's.
-  auto report = [this] { pw::vcl::Guarded([this] { pw::vcl::Raise(OnChange, this); }); };
+  auto report = [this] { Guarded([this] { Raise(OnChange, this); }); };
   QObject::connect(QtSlider(*this), &QSlider::valueChanged, QtSlider(*this), report);
   static_cast<TrackSlider*>(QtSlider(*this))->steppedInPlace = report;
 }
 
-QSlider* QtSlider(const TTrackBar& bar) { return static_cast<QSlider*>(QtWidget(bar)); }
+QSlider* pw::vcl::QtSlider(const TTrackBar& bar) { return static_cast<QSlider*>(QtWidget(bar)); }
 
 template <class Change>
 void TTrackBar::Move(Change change) {
@@ -78,7 +84,7 @@ void TTrackBar::Move(Change change) {
     const QSignalBlocker blocker(QtSlider(*this));
     change();
   }
-  if (Position() != before) pw::vcl::Raise(OnChange, this);
+  if (Position() != before) Raise(OnChange, this);
 }
 
 int TTrackBar::Min() const { return QtSlider(*this)->minimum(); }

@@ -5,6 +5,8 @@
 #include "vcl/qt/widgets.h"
 #include "window_png.h"
 
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "vcl/application.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtSlider;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

@@ -6,6 +6,10 @@
 #include "user_input.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtClientWidget;
+using pw::vcl::QtSlider;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

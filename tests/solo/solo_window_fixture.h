@@ -18,6 +18,11 @@
 #include "vcl/qt/widgets.h"
 #include "windows-solo/mainpanel.h"
 
+using pw::vcl::QtButton;
+using pw::vcl::QtImage;
+using pw::vcl::QtLineEdit;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 
 // Replaces the box's text as the user does: select all, then type.

@@ -13,6 +13,10 @@
 #include "window_png.h"
 #include "windows/program_entry.h"
 
+using pw::vcl::QtImage;
+using pw::vcl::QtScrollArea;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

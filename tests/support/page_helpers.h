@@ -16,6 +16,9 @@
 #include "vcl/stdctrls.h"
 #include "windows/page_layout.h"
 
+using pw::vcl::QtImage;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 
 inline AnsiString Sjis(const char* utf8) { return cp932::FromUnicode(QString::fromUtf8(utf8)); }

@@ -11,6 +11,10 @@
 #include "vcl/menus.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtLineEdit;
+using pw::vcl::QtMenuBar;
+using pw::vcl::QtWidget;
+
 namespace {
 
 using pw::test::KeyDown;

@@ -27,6 +27,9 @@
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtClientWidget;
+using pw::vcl::QtWidget;
+
 namespace {
 
 using pw::vcl::ScriptedDialogs;

@@ -12,6 +12,10 @@
 #include "vcl/extctrls.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtClientWidget;
+using pw::vcl::QtScrollArea;
+using pw::vcl::QtWidget;
+
 namespace {
 
 using pw::vcl::ScriptedDialogs;
@@ -234,8 +238,8 @@ TEST(Application, RunEndsWhenTheMainFormClosesAndFreesTheForms) {
 
 TEST(Application, ErrorBoxForObjectsThatAreNoExceptions) {
   ScriptedDialogs dialogs;
-  pw::vcl::Guarded([] { throw 42; });
-  pw::vcl::Guarded([] { throw std::runtime_error("plain"); });
+  pw::vcl::detail::Guarded([] { throw 42; });
+  pw::vcl::detail::Guarded([] { throw std::runtime_error("plain"); });
   EXPECT_EQ(dialogs.Errors(), (std::vector<std::string>{"", "plain"}));
 }
 

@@ -9,6 +9,9 @@
 #include "vcl/graphics.h"
 #include "vcl/qt/pixels.h"
 
+using pw::vcl::QtFont;
+using pw::vcl::QtImage;
+
 namespace {
 
 using pw::test::InkBounds;

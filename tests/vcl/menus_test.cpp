@@ -13,6 +13,12 @@
 #include "vcl/menus.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtAction;
+using pw::vcl::QtLineEdit;
+using pw::vcl::QtMenuBar;
+using pw::vcl::QtSubmenu;
+using pw::vcl::QtWidget;
+
 namespace {
 
 class MenuTest : public testing::Test {

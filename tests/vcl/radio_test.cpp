@@ -13,6 +13,11 @@
 #include "vcl/radiobutton.h"
 #include "vcl/radiogroup.h"
 
+using pw::vcl::QtBox;
+using pw::vcl::QtButton;
+using pw::vcl::QtItemButton;
+using pw::vcl::QtWidget;
+
 namespace {
 
 class RadioGroupTest : public testing::Test {

@@ -20,6 +20,9 @@
 #include "vcl/qt/widgets.h"
 #include "visual_lines.h"
 
+using pw::vcl::QtEditor;
+using pw::vcl::QtLineEdit;
+
 namespace {
 
 AnsiString Sjis(const char* utf8) { return pw::cp932::FromUnicode(QString::fromUtf8(utf8)); }

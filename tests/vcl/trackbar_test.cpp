@@ -9,6 +9,9 @@
 #include "vcl/qt/widgets.h"
 #include "vcl/trackbar.h"
 
+using pw::vcl::QtSlider;
+using pw::vcl::QtWidget;
+
 namespace {
 
 class TrackBarTest : public testing::Test {

@@ -9,6 +9,8 @@
 #include "windows/conf_full.h"
 #include "windows/version.h"
 
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "vcl/forms.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 
 inline void ClickButton(TButton* button) {

@@ -13,6 +13,12 @@
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtClientWidget;
+using pw::vcl::QtEditor;
+using pw::vcl::QtImage;
+using pw::vcl::QtLineEdit;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

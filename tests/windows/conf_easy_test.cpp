@@ -12,6 +12,9 @@
 #include "window_png.h"
 #include "windows/conf_easy.h"
 
+using pw::vcl::QtItemButton;
+using pw::vcl::QtWidget;
+
 namespace {
 
 using pw::vcl::ScriptedDialogs;

@@ -18,6 +18,10 @@
 #include "windows/page_files.h"
 #include "windows/page_settings.h"
 
+using pw::vcl::QtButton;
+using pw::vcl::QtSlider;
+using pw::vcl::QtWidget;
+
 // How a failed check prints the nine settings; in the namespace of their type, where the
 // checks look for it.
 std::ostream& operator<<(std::ostream& out, const PageSettings& s) {

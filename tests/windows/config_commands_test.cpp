@@ -4,6 +4,8 @@
 #include "main_window_fixture.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

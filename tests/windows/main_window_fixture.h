@@ -16,6 +16,9 @@
 #include "vcl/qt/widgets.h"
 #include "windows/mainpanel.h"
 
+using pw::vcl::QtAction;
+using pw::vcl::QtImage;
+
 namespace pw::test {
 
 // The user chooses the menu item; false when its menu cannot be reached.

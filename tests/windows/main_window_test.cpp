@@ -14,6 +14,12 @@
 #include "window_png.h"
 #include "windows/program_icon.h"
 
+using pw::vcl::QtImage;
+using pw::vcl::QtMenuBar;
+using pw::vcl::QtScrollArea;
+using pw::vcl::QtSubmenu;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "windows/page_files.h"
 #include "windows/page_layout.h"
 
+using pw::vcl::QtImage;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,6 +10,8 @@
 #include "vcl/qt/pixels.h"
 #include "windows/page_layout.h"
 
+using pw::vcl::QtImage;
+
 namespace {
 
 struct DrawCall {

@@ -9,6 +9,8 @@
 #include "vcl/application.h"
 #include "vcl/qt/widgets.h"
 
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

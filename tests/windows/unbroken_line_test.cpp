@@ -8,6 +8,9 @@
 #include "user_input.h"
 #include "visual_lines.h"
 
+using pw::vcl::QtEditor;
+using pw::vcl::QtWidget;
+
 namespace pw::test {
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QStyleOptionMenuItem>
 #include <algorithm>
 
-namespace pw::vcl {
+namespace pw::vcl::detail {
 
 KeyboardMenuBar::KeyboardMenuBar() {
   // F10 and Alt are watched across the whole window, whichever control has the focus.
@@ -165,4 +165,4 @@ void KeyboardMenuBar::Open() {
     }
 }
 
-}  // namespace pw::vcl
+}  // namespace pw::vcl::detail

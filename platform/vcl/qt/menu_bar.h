@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <vector>
 
-namespace pw::vcl {
+namespace pw::vcl::detail {
 
 // F10, or Alt pressed and released with no other key between, selects the bar's first menu
 // (menu mode). Left and Right then move along the menus; Down, Up, Enter and Space open the
@@ -40,4 +40,4 @@ class KeyboardMenuBar : public QMenuBar {
   bool altAlone_ = false;  // Alt is down and no other key came since
 };
 
-}  // namespace pw::vcl
+}  // namespace pw::vcl::detail

@@ -9,8 +9,12 @@
 #include "vcl/graphics.h"
 #include "vcl/qt/qt_access.h"
 
-inline const QImage& QtImage(const TGraphic& graphic) { return pw::vcl::QtAccess::Image(graphic); }
+namespace pw::vcl {
+
+inline const QImage& QtImage(const TGraphic& graphic) { return QtAccess::Image(graphic); }
 
 QColor QtColor(TColor color);
 // The Qt font that draws a font at its character height.
 QFont QtFont(const TFont& font);
+
+}  // namespace pw::vcl

@@ -51,9 +51,9 @@ struct QtAccess {
   static const QImage& Image(const TGraphic& graphic) { return graphic.Pixels().image; }
 };
 
-}  // namespace pw::vcl
-
 // A handle for a new control's widget.
 inline std::unique_ptr<TWidgetHandle> NewHandle(QWidget* widget) {
   return std::make_unique<TWidgetHandle>(widget);
 }
+
+}  // namespace pw::vcl

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <functional>
 
-namespace pw::vcl {
+namespace pw::vcl::detail {
 
 // A radio button widget that leaves its state alone when clicked: the stand-in decides what
 // a click selects, unselects the others itself and raises the events.
@@ -21,4 +21,4 @@ class RadioWidget : public QRadioButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace pw::vcl
+}  // namespace pw::vcl::detail
