@@ -6,6 +6,9 @@
 #include "cocoa/qt/qt_access.h"
 #include "qt/glyph_face.h"
 
+using pw::cocoa::detail::CurrentState;
+using pw::cocoa::detail::ToPixel;
+
 namespace {
 
 // What the attributes say about drawing, worked out once per dictionary.
@@ -30,9 +33,8 @@ const DrawingStyle& StyleOf(const NSDictionary& attributes) {
   qfont.setStrikeOut(StyleOn(attributes, NSStrikethroughStyleAttributeName));
   const NSColor* color = attributes.objectForKey<NSColor>(NSForegroundColorAttributeName);
   const NSColor& chosen = color ? *color : *NSColor::blackColor();
-  auto style = std::make_shared<const DrawingStyle>(
-      DrawingStyle{pw::GlyphFace::For(qfont, font.pointSize()),
-                   cocoa_detail::ToPixel(chosen.premultipliedRgba())});
+  auto style = std::make_shared<const DrawingStyle>(DrawingStyle{
+      pw::GlyphFace::For(qfont, font.pointSize()), ToPixel(chosen.premultipliedRgba())});
   attributes.setDerived(style);
   return *style;
 }
@@ -84,7 +86,7 @@ NSSize NSAttributedString::size() const {
 }
 
 void NSAttributedString::drawAtPoint(NSPoint point) const {
-  QImage* pixels = cocoa_detail::CurrentState().pixels;
+  QImage* pixels = CurrentState().pixels;
   if (!pixels || pixels->isNull() || string_.length() == 0) return;
   if (!Drawable(point.x) || !Drawable(point.y)) return;
   const DrawingStyle& style = StyleOf(attributes_);

@@ -8,6 +8,8 @@
 #include "cocoa/qt/tiff_snapshot.h"
 #include "qt/jpeg_image.h"
 
+using pw::cocoa::detail::ReadTiff;
+
 struct NSBitmapImageRep::Picture {
   QImage image;
 };
@@ -50,7 +52,7 @@ NSInteger NSBitmapImageRep::pixelsHigh() const { return picture_->image.height()
 void NSBitmapImageRep::setAlpha(bool alpha) { alpha_ = alpha && picture_->image.hasAlphaChannel(); }
 
 std::shared_ptr<NSBitmapImageRep> NSBitmapImageRep::imageRepWithData(const NSData& data) {
-  QImage image = cocoa_detail::ReadTiff(data.bytes(), data.length(), true);
+  QImage image = ReadTiff(data.bytes(), data.length(), true);
   if (image.isNull() && data.length() <= static_cast<NSUInteger>(std::numeric_limits<int>::max()))
     image = QImage::fromData(data.bytes(), static_cast<int>(data.length()));
   if (image.isNull()) return nullptr;

@@ -6,6 +6,8 @@
 
 #include "cocoa/qt/graphics_state.h"
 
+using pw::cocoa::detail::CurrentState;
+
 namespace {
 
 float Clamp(float component) {
@@ -34,7 +36,7 @@ std::shared_ptr<NSColor> NSColor::colorWithCalibratedRed_green_blue_alpha(float 
   return std::shared_ptr<NSColor>(new NSColor(red, green, blue, alpha));
 }
 
-void NSColor::set() const { cocoa_detail::CurrentState().fill = premultipliedRgba(); }
+void NSColor::set() const { CurrentState().fill = premultipliedRgba(); }
 
 std::uint32_t NSColor::premultipliedRgba() const {
   return qPremultiply(qRgba(ToByte(red_), ToByte(green_), ToByte(blue_), ToByte(alpha_)));

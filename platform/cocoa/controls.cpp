@@ -12,16 +12,13 @@
 
 #include "cocoa/qt/qt_access.h"
 
+using pw::cocoa::NewHandle;
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QStringOf;
 using pw::cocoa::QtAccess;
 using pw::cocoa::QWidgetOf;
 
 namespace {
-
-std::unique_ptr<NSViewHandle> Handle(QWidget* widget) {
-  return std::make_unique<NSViewHandle>(NSViewHandle{widget});
-}
 
 // The widget of a plain view: as large as its frame by nature and at least that large in a
 // layout that takes it in (a panel's), laying out its subviews whenever its size changes.
@@ -88,7 +85,7 @@ QRect ImageRect(QSize picture, QSize box) {
 
 // ---- NSView
 
-NSView::NSView(NSRect frame) : NSView(Handle(new FrameWidget(this)), frame) {}
+NSView::NSView(NSRect frame) : NSView(NewHandle(new FrameWidget(this)), frame) {}
 
 NSView::NSView(std::unique_ptr<NSViewHandle> handle, NSRect frame)
     : handle_(std::move(handle)), frame_(frame), laidOut_(frame.size) {
@@ -197,7 +194,7 @@ void NSControl::sizeToFit() {
 // ---- NSButton
 
 NSButton::NSButton(const NSString& title, NSRect frame)
-    : NSControl(Handle(new QPushButton(QStringOf(title))), frame) {
+    : NSControl(NewHandle(new QPushButton(QStringOf(title))), frame) {
   auto* button = QWidgetOf<QPushButton>(*this);
   QObject::connect(button, &QPushButton::clicked, button, [this] { sendAction(); });
 }
@@ -210,7 +207,7 @@ NSString NSButton::title() const { return NSStringFrom(QWidgetOf<QPushButton>(*t
 
 // ---- NSTextField
 
-NSTextField::NSTextField(NSRect frame) : NSControl(Handle(new QLineEdit), frame) {
+NSTextField::NSTextField(NSRect frame) : NSControl(NewHandle(new QLineEdit), frame) {
   auto* field = QWidgetOf<QLineEdit>(*this);
   QObject::connect(field, &QLineEdit::returnPressed, field, [this] { sendAction(); });
 }
@@ -218,7 +215,7 @@ NSTextField::NSTextField(NSRect frame) : NSControl(Handle(new QLineEdit), frame)
 NSTextField::NSTextField(std::unique_ptr<NSViewHandle> label) : NSControl(std::move(label), {}) {}
 
 std::unique_ptr<NSTextField> NSTextField::labelWithString(const NSString& string) {
-  return std::unique_ptr<NSTextField>(new NSTextField(Handle(new QLabel(QStringOf(string)))));
+  return std::unique_ptr<NSTextField>(new NSTextField(NewHandle(new QLabel(QStringOf(string)))));
 }
 
 NSString NSTextField::stringValue() const {
@@ -258,7 +255,7 @@ void NSTextField::setIntValue(int value) {
 // ---- NSPopUpButton
 
 // A list as wide as its longest item, so that sizeToFit shows every title whole.
-NSPopUpButton::NSPopUpButton(NSRect frame) : NSControl(Handle(new QComboBox), frame) {
+NSPopUpButton::NSPopUpButton(NSRect frame) : NSControl(NewHandle(new QComboBox), frame) {
   auto* list = QWidgetOf<QComboBox>(*this);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   QObject::connect(list, &QComboBox::activated, list, [this] { sendAction(); });
@@ -288,7 +285,8 @@ NSString NSPopUpButton::itemTitleAtIndex(NSInteger index) const {
 
 // ---- NSProgressIndicator
 
-NSProgressIndicator::NSProgressIndicator(NSRect frame) : NSView(Handle(new QProgressBar), frame) {
+NSProgressIndicator::NSProgressIndicator(NSRect frame)
+    : NSView(NewHandle(new QProgressBar), frame) {
   QWidgetOf<QProgressBar>(*this)->setTextVisible(false);
   Show();
 }
@@ -346,7 +344,7 @@ void NSProgressIndicator::Show() {
 // ---- NSImageView
 
 NSImageView::NSImageView(NSRect frame)
-    : NSControl(Handle(new PaintedWidget([this](QWidget& widget, QPainter& painter) {
+    : NSControl(NewHandle(new PaintedWidget([this](QWidget& widget, QPainter& painter) {
                   if (!image_) return;
                   const QImage& pixels = pw::cocoa::QImageOf(*image_);
                   if (pixels.isNull()) return;

@@ -13,6 +13,15 @@
 #include "qt/jpeg_image.h"
 #include "qt/regular_file.h"
 
+using pw::cocoa::detail::CurrentState;
+using pw::cocoa::detail::ForgetImage;
+using pw::cocoa::detail::GraphicsState;
+using pw::cocoa::detail::kPixelFormat;
+using pw::cocoa::detail::PopFocus;
+using pw::cocoa::detail::PushFocus;
+using pw::cocoa::detail::ToPixel;
+using pw::cocoa::detail::WriteTiff;
+
 namespace {
 
 // Whole pixels for a side, rounded up; 0 when there can be no picture of that side.
@@ -37,9 +46,8 @@ constexpr qsizetype kMaxSpareBytes = qsizetype{16} << 20;
 
 QImage NewPixels(int width, int height) {
   QImage& spare = SparePixels();
-  QImage pixels = spare.size() == QSize(width, height)
-                      ? std::exchange(spare, QImage())
-                      : QImage(width, height, cocoa_detail::kPixelFormat);
+  QImage pixels = spare.size() == QSize(width, height) ? std::exchange(spare, QImage())
+                                                       : QImage(width, height, kPixelFormat);
   if (!pixels.isNull()) pixels.fill(Qt::transparent);
   return pixels;
 }
@@ -73,10 +81,10 @@ NSImage::NSImage() : pixels_(std::make_unique<Pixels>()) {}
 NSImage::NSImage(NSSize size) : size_(size), pixels_(std::make_unique<Pixels>()) {}
 
 NSImage::~NSImage() {
-  cocoa_detail::ForgetImage(this);
+  ForgetImage(this);
   QImage& pixels = pixels_->image;
   if (!pixels.isNull() && pixels.isDetached() && pixels.sizeInBytes() <= kMaxSpareBytes &&
-      pixels.format() == cocoa_detail::kPixelFormat)
+      pixels.format() == kPixelFormat)
     SparePixels() = std::move(pixels);
 }
 
@@ -85,7 +93,7 @@ std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const NSString& path) {
   if (picture.isNull()) return nullptr;
   auto image = std::make_shared<NSImage>(
       NSMakeSize(static_cast<float>(picture.width()), static_cast<float>(picture.height())));
-  image->pixels_->image = std::move(picture).convertToFormat(cocoa_detail::kPixelFormat);
+  image->pixels_->image = std::move(picture).convertToFormat(kPixelFormat);
   if (image->pixels_->image.isNull()) return nullptr;
   return image;
 }
@@ -97,13 +105,13 @@ void NSImage::lockFocus() {
   } else if (pixels_->image.width() != width || pixels_->image.height() != height) {
     pixels_->image = NewPixels(width, height);
   }
-  cocoa_detail::PushFocus(this, pixels_->image.isNull() ? nullptr : &pixels_->image);
+  PushFocus(this, pixels_->image.isNull() ? nullptr : &pixels_->image);
 }
 
-void NSImage::unlockFocus() { cocoa_detail::PopFocus(this); }
+void NSImage::unlockFocus() { PopFocus(this); }
 
 void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
-  QImage* target = cocoa_detail::CurrentState().pixels;
+  QImage* target = CurrentState().pixels;
   if (!target || pixels_->image.isNull()) return;
   // Far outside any page nothing can show; NaN draws nothing either.
   if (!(std::fabs(point.x) < 1e6f && std::fabs(point.y) < 1e6f) || std::isnan(fraction)) return;
@@ -120,11 +128,11 @@ void NSImage::dissolveToPoint_fraction(NSPoint point, float fraction) const {
 
 std::shared_ptr<NSData> NSImage::TIFFRepresentation() const {
   if (pixels_->image.isNull()) return nullptr;
-  return std::make_shared<NSData>(pw::cocoa::NSDataFrom(cocoa_detail::WriteTiff(pixels_->image)));
+  return std::make_shared<NSData>(pw::cocoa::NSDataFrom(WriteTiff(pixels_->image)));
 }
 
 void NSRectFill(NSRect rect) {
-  const cocoa_detail::GraphicsState& state = cocoa_detail::CurrentState();
+  const GraphicsState& state = CurrentState();
   QImage* target = state.pixels;
   if (!target) return;
   const int width = target->width(), height = target->height();
@@ -133,7 +141,7 @@ void NSRectFill(NSRect rect) {
   const int top = std::max(0, Edge(height - rect.origin.y - rect.size.height, height));
   const int bottom = std::min(height, Edge(height - rect.origin.y, height));
   if (left >= right || top >= bottom) return;
-  const quint32 pixel = cocoa_detail::ToPixel(state.fill);
+  const quint32 pixel = ToPixel(state.fill);
   uchar* bits = target->bits();
   for (int y = top; y < bottom; ++y) {
     auto* row = reinterpret_cast<quint32*>(bits + y * target->bytesPerLine());

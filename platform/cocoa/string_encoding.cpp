@@ -9,6 +9,8 @@
 #include "cocoa/qt/mac_japanese.h"
 #include "cocoa/qt/qt_access.h"
 
+using pw::cocoa::detail::DecodeMacJapanese;
+
 namespace {
 
 struct Encoding {

@@ -36,8 +36,7 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-NSTextView::NSTextView(NSRect frame)
-    : NSView(std::make_unique<NSViewHandle>(NSViewHandle{new pw::LongLineEdit}), frame) {
+NSTextView::NSTextView(NSRect frame) : NSView(pw::cocoa::NewHandle(new pw::LongLineEdit), frame) {
   TextEdit(*this)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // The tab stops of the pages' text.
   TextEdit(*this)->setTabStopDistance(NSDefaultTabInterval);

@@ -15,6 +15,9 @@ using pw::cocoa::NSStringFrom;
 using pw::cocoa::QBytesOf;
 using pw::cocoa::QColorImageOf;
 using pw::cocoa::QImageOf;
+using pw::cocoa::detail::kPixelFormat;
+using pw::cocoa::detail::ReadTiff;
+using pw::cocoa::detail::ToPixel;
 
 namespace {
 
@@ -139,14 +142,14 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
   for (int i = 0; i < 18; ++i) mask.coverage.push_back(coverages[i % 9]);
   const QRgb color = qPremultiply(qRgba(200, 40, 90, 180));
   const QRgb under = qPremultiply(qRgba(10, 220, 130, 230));
-  QImage target(12, 2, cocoa_detail::kPixelFormat);
+  QImage target(12, 2, kPixelFormat);
   auto word = [&](int x, int y) {
     return reinterpret_cast<const quint32*>(target.constScanLine(y))[x];
   };
   target.fill(0);
   for (int y = 0; y < 2; ++y)
-    std::fill_n(reinterpret_cast<quint32*>(target.scanLine(y)), 12, cocoa_detail::ToPixel(under));
-  pw::BlendMask(target, 3, 0, mask, cocoa_detail::ToPixel(color));
+    std::fill_n(reinterpret_cast<quint32*>(target.scanLine(y)), 12, ToPixel(under));
+  pw::BlendMask(target, 3, 0, mask, ToPixel(color));
 
   auto mul = [](int a, int b) { return (2 * a * b + 255) / 510; };
   for (int x = 0; x < 12; ++x) {
@@ -157,8 +160,8 @@ TEST(BlendTest, MaskBlendsSourceOverWithExactRoundingAcrossLongAndShortRuns) {
     const QRgb expected =
         qRgba(channel(qRed(color), qRed(under)), channel(qGreen(color), qGreen(under)),
               channel(qBlue(color), qBlue(under)), sa + mul(qAlpha(under), 255 - sa));
-    EXPECT_EQ(word(x, 0), cocoa_detail::ToPixel(expected)) << x;
-    EXPECT_EQ(word(x, 1), cocoa_detail::ToPixel(under)) << x;
+    EXPECT_EQ(word(x, 0), ToPixel(expected)) << x;
+    EXPECT_EQ(word(x, 1), ToPixel(under)) << x;
   }
 }
 
@@ -184,7 +187,7 @@ TEST(SnapshotTest, DamagedTiffIsRefused) {
   const NSData tiff = *image.TIFFRepresentation();
   for (const std::size_t keep :
        {std::size_t{0}, std::size_t{7}, std::size_t{40}, tiff.length() - 1})
-    EXPECT_TRUE(cocoa_detail::ReadTiff(tiff.bytes(), keep, false).isNull()) << keep;
+    EXPECT_TRUE(ReadTiff(tiff.bytes(), keep, false).isNull()) << keep;
   QByteArray wrongMagic = QBytesOf(tiff);
   wrongMagic[2] = 43;
   EXPECT_EQ(NSBitmapImageRep::imageRepWithData(NSDataFrom(wrongMagic)), nullptr);

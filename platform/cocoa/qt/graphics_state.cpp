@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace cocoa_detail {
+namespace pw::cocoa::detail {
 namespace {
 
 std::vector<GraphicsState>& Stack() {
@@ -34,4 +34,4 @@ void ForgetImage(NSImage* image) {
               stack.end());
 }
 
-}  // namespace cocoa_detail
+}  // namespace pw::cocoa::detail

@@ -5,7 +5,7 @@
 
 class NSImage;
 
-namespace cocoa_detail {
+namespace pw::cocoa::detail {
 
 // Images hold premultiplied R, G, B, A bytes: a snapshot copies them as they are, and the JPEG
 // encoder reads their colour bytes in place.
@@ -30,4 +30,4 @@ void PopFocus(NSImage* image);
 // Drops every focus on an image that goes away.
 void ForgetImage(NSImage* image);
 
-}  // namespace cocoa_detail
+}  // namespace pw::cocoa::detail

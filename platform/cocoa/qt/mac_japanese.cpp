@@ -48,7 +48,7 @@ class MacJapaneseText : public Poco::TextEncoding {
 
 }  // namespace
 
-std::optional<QString> DecodeMacJapanese(const char* bytes, qsizetype length) {
+std::optional<QString> pw::cocoa::detail::DecodeMacJapanese(const char* bytes, qsizetype length) {
   static const MacJapaneseText macJapanese;
   static const Poco::UTF16Encoding utf16(Poco::UTF16Encoding::NATIVE_BYTE_ORDER);
   const Poco::TextEncoding::CharacterMap& map = macJapanese.characterMap();

@@ -59,6 +59,11 @@ struct NSWindowHandle {
 
 namespace pw::cocoa {
 
+// A handle for a new view's widget.
+inline std::unique_ptr<NSViewHandle> NewHandle(QWidget* widget) {
+  return std::make_unique<NSViewHandle>(NSViewHandle{widget});
+}
+
 struct QtAccess {
   static const QString& Text(const NSString& string) {
     static const QString empty;
@@ -78,8 +83,7 @@ struct QtAccess {
   static const QImage& Image(const NSImage& image) { return image.pixels_->image; }
   static QWidget* Widget(const NSView& view) { return view.handle_->widget; }
   static std::unique_ptr<NSView> View(QWidget* widget) {
-    return std::unique_ptr<NSView>(
-        new NSView(std::make_unique<NSViewHandle>(NSViewHandle{widget}), {}));
+    return std::unique_ptr<NSView>(new NSView(NewHandle(widget), {}));
   }
   static void ResizeSubviews(NSView& view) { view.ResizeSubviews(); }
   static QAction* Action(const NSMenuItem& item) { return item.handle_->action.get(); }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace cocoa_detail {
+namespace pw::cocoa::detail {
 namespace {
 
 enum Tag : std::uint16_t {
@@ -205,4 +205,4 @@ QImage ReadTiff(const unsigned char* data, std::size_t size, bool share) {
   return image;
 }
 
-}  // namespace cocoa_detail
+}  // namespace pw::cocoa::detail

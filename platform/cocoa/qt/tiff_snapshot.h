@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cstddef>
 
-namespace cocoa_detail {
+namespace pw::cocoa::detail {
 
 // A little-endian baseline TIFF of the pixels, 8-bit RGBA with associated alpha, one strip:
 // the bytes of a premultiplied image as they are, so that nothing is lost.
@@ -17,4 +17,4 @@ QByteArray WriteTiff(const QImage& image);
 // 4-byte aligned) is read in place: the image then uses the data, which must outlive it.
 QImage ReadTiff(const unsigned char* data, std::size_t size, bool share);
 
-}  // namespace cocoa_detail
+}  // namespace pw::cocoa::detail
