@@ -40,9 +40,8 @@ NSTextView::NSTextView(NSRect frame) : NSView(pw::cocoa::NewHandle(new pw::LongL
   TextEdit(*this)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // The tab stops of the pages' text.
   TextEdit(*this)->setTabStopDistance(NSDefaultTabInterval);
-  QObject::connect(TextEdit(*this), &QPlainTextEdit::textChanged, TextEdit(*this), [this] {
-    if (!setting_) edited_ = true;
-  });
+  QObject::connect(TextEdit(*this), &QPlainTextEdit::textChanged, TextEdit(*this),
+                   [this] { string_.reset(); });
   setFont(nullptr);
   textColor_ = NSColor::blackColor();
   backgroundColor_ = NSColor::whiteColor();
@@ -50,19 +49,13 @@ NSTextView::NSTextView(NSRect frame) : NSView(pw::cocoa::NewHandle(new pw::LongL
 }
 
 NSString NSTextView::string() const {
-  if (edited_) {
-    string_ = NSStringFrom(TextEdit(*this)->Text());
-    edited_ = false;
-  }
-  return string_;
+  if (!string_) string_ = NSStringFrom(TextEdit(*this)->Text());
+  return *string_;
 }
 
 void NSTextView::setString(const NSString& text) {
-  string_ = text;
-  setting_ = true;
   TextEdit(*this)->SetText(Shown(QStringOf(text)));
-  setting_ = false;
-  edited_ = false;
+  string_ = text;
 }
 
 void NSTextView::setFont(std::shared_ptr<const NSFont> font) {

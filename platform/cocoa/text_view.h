@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "cocoa/color.h"
 #include "cocoa/controls.h"
@@ -34,9 +35,8 @@ class NSTextView : public NSView {
 
  private:
   void ShowColors();
-  mutable NSString string_;
-  mutable bool edited_ = false;  // the shown text has changed since string_ was read
-  bool setting_ = false;
+  // The text as setString: gave it or string() made it, until the editor's text changes.
+  mutable std::optional<NSString> string_;
   std::shared_ptr<const NSFont> font_;
   std::shared_ptr<const NSColor> textColor_;
   std::shared_ptr<const NSColor> backgroundColor_;

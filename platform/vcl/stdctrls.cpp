@@ -127,6 +127,8 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, NewHandle(new pw::LongLin
   QtEditor(*this)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QtEditor(*this)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QtEditor(*this)->setTabChangesFocus(true);
+  QObject::connect(QtEditor(*this), &QPlainTextEdit::textChanged, QtEditor(*this),
+                   [this] { text_.reset(); });
 }
 
 QPlainTextEdit* pw::vcl::QtEditor(const TMemo& memo) {
@@ -134,12 +136,15 @@ QPlainTextEdit* pw::vcl::QtEditor(const TMemo& memo) {
 }
 
 // One conversion of the widget's plain text, its "\n" and any CR or LF the bytes hold made
-// CR LF on the way.
+// CR LF on the way, at the first read after a change.
 AnsiString TMemo::Text() const {
-  const QString text = EditorOf(*this)->Text();
-  pw::cp932::Encoder encoder(true, static_cast<std::size_t>(text.size()) * 2);
-  encoder.Append(text);
-  return encoder.Take();
+  if (!text_) {
+    const QString text = EditorOf(*this)->Text();
+    pw::cp932::Encoder encoder(true, static_cast<std::size_t>(text.size()) * 2);
+    encoder.Append(text);
+    text_ = encoder.Take();
+  }
+  return *text_;
 }
 
 void TMemo::SetText(const AnsiString& text) {

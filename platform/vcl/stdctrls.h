@@ -1,7 +1,9 @@
 // Buttons, labels, one-line edits, the multi-line memo and the string list. Texts are bytes in
-// the system's code page; the widgets hold Unicode, converted on every read and write.
+// the system's code page; the widgets hold Unicode, converted on every read and write (the
+// memo keeps the bytes it read until its text changes).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "vcl/controls.h"
@@ -111,4 +113,8 @@ class TMemo : public TWinControl {
   void CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
+
+ private:
+  // The text as Text() made it, until the editor's text changes.
+  mutable std::optional<AnsiString> text_;
 };
