@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "vcl/jpeg.h"
-#include "windows/page_files.h"
-#include "windows/page_layout.h"
+#include "windows/shared/page_files.h"
+#include "windows/shared/page_layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "windows/page_files.h"
-#include "windows/page_layout.h"
+#include "windows/shared/page_files.h"
+#include "windows/shared/page_layout.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

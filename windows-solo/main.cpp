@@ -1,6 +1,6 @@
 // The program entry of folimo-solo.
-#include "mainpanel.h"
-#include "windows/program_entry.h"
+#include "windows-solo/mainpanel.h"
+#include "windows/shared/program_entry.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunProgram(Form1); }
 

@@ -1,15 +1,15 @@
-#include "mainpanel.h"
+#include "windows-solo/mainpanel.h"
 
 #include <algorithm>
 
 #include "vcl/jpeg.h"
-#include "windows/drop_routing.h"
-#include "windows/folder_chooser.h"
-#include "windows/page_files.h"
-#include "windows/page_layout.h"
-#include "windows/page_presets.h"
-#include "windows/run_report.h"
-#include "windows/window_look.h"
+#include "windows/shared/drop_routing.h"
+#include "windows/shared/folder_chooser.h"
+#include "windows/shared/page_files.h"
+#include "windows/shared/page_layout.h"
+#include "windows/shared/page_presets.h"
+#include "windows/shared/run_report.h"
+#include "windows/shared/window_look.h"
 
 TForm1* Form1 = nullptr;
 

@@ -16,7 +16,7 @@
 #include "vcl/radiogroup.h"
 #include "vcl/stdctrls.h"
 #include "vcl/trackbar.h"
-#include "windows/rest_text.h"
+#include "windows/shared/rest_text.h"
 
 class TForm1 : public TForm {
  public:

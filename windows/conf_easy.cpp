@@ -1,9 +1,9 @@
-#include "conf_easy.h"
+#include "windows/conf_easy.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "page_presets.h"
+#include "windows/shared/page_presets.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // fills before and reads back after every showing.
 #pragma once
 
-#include "dialog_buttons.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/radiogroup.h"
 #include "vcl/stdctrls.h"
+#include "windows/dialog_buttons.h"
 
 class TConfigEasy : public TForm {
  public:

@@ -1,10 +1,10 @@
-#include "conf_full.h"
+#include "windows/conf_full.h"
 
 #include <array>
 #include <initializer_list>
 #include <utility>
 
-#include "page_presets.h"
+#include "windows/shared/page_presets.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // without a message.
 #pragma once
 
-#include "dialog_buttons.h"
-#include "page_settings.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/groupbox.h"
 #include "vcl/radiobutton.h"
 #include "vcl/stdctrls.h"
 #include "vcl/trackbar.h"
+#include "windows/dialog_buttons.h"
+#include "windows/page_settings.h"
 
 class TConfigFull : public TForm {
  public:

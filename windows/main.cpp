@@ -1,7 +1,7 @@
 // The program entry of folimo.
-#include "mainpanel.h"
-#include "program_entry.h"
-#include "program_icon.h"
+#include "windows/mainpanel.h"
+#include "windows/program_icon.h"
+#include "windows/shared/program_entry.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunProgram(MainWindow); }
 

@@ -1,12 +1,12 @@
-#include "mainpanel.h"
+#include "windows/mainpanel.h"
 
-#include "drop_routing.h"
-#include "folder_chooser.h"
-#include "page_files.h"
-#include "page_layout.h"
-#include "page_presets.h"
 #include "vcl/jpeg.h"
-#include "window_look.h"
+#include "windows/shared/drop_routing.h"
+#include "windows/shared/folder_chooser.h"
+#include "windows/shared/page_files.h"
+#include "windows/shared/page_layout.h"
+#include "windows/shared/page_presets.h"
+#include "windows/shared/window_look.h"
 
 TMainWindow* MainWindow = nullptr;
 

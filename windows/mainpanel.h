@@ -5,12 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "conf_easy.h"
-#include "conf_full.h"
-#include "page_presets.h"
-#include "page_settings.h"
-#include "rest_text.h"
-#include "run_report.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
@@ -18,7 +12,13 @@
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
-#include "version.h"
+#include "windows/conf_easy.h"
+#include "windows/conf_full.h"
+#include "windows/page_settings.h"
+#include "windows/shared/page_presets.h"
+#include "windows/shared/rest_text.h"
+#include "windows/shared/run_report.h"
+#include "windows/version.h"
 
 class TMainWindow : public TForm {
  public:

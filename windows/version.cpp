@@ -1,6 +1,6 @@
-#include "version.h"
+#include "windows/version.h"
 
-#include "program_icon.h"
+#include "windows/program_icon.h"
 
 TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Version infomation");

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "cocoa/qt/qt_access.h"
+#include "core/file_read.h"
 #include "core/file_write.h"
-#include "qt/regular_file.h"
 
 using pw::cocoa::NSStringFrom;
 using pw::cocoa::QStringOf;
@@ -84,11 +84,11 @@ const unsigned char* NSData::bytes() const {
 NSUInteger NSData::length() const { return static_cast<NSUInteger>(bytes_->bytes.size()); }
 
 std::shared_ptr<NSData> NSData::dataWithContentsOfFile(const NSString& path) {
-  QFile file;
-  if (!pw::OpenRegularFile(QStringOf(path), file)) return nullptr;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return nullptr;
-  return std::make_shared<NSData>(pw::cocoa::NSDataFrom(std::move(bytes)));
+  // No lock is taken: a file another program holds locked is read as it is.
+  pw::WholeFileOf<QByteArray> file = pw::ReadWholeFile<QByteArray>(
+      QFile::encodeName(QStringOf(path)).toStdString(), pw::ReadLock::kNone);
+  if (file.error != 0) return nullptr;
+  return std::make_shared<NSData>(pw::cocoa::NSDataFrom(std::move(file.bytes)));
 }
 
 bool NSData::writeToFile_atomically(const NSString& path, bool atomically) const {

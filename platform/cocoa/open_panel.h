@@ -10,6 +10,7 @@
 #include "cocoa/controls.h"
 #include "cocoa/font.h"
 #include "cocoa/object.h"
+#include "core/seam.h"
 
 enum : NSInteger { NSCancelButton = 0, NSOKButton = 1 };
 
@@ -77,25 +78,6 @@ class PanelSeam {
 PanelSeam& Panels();
 
 // Puts a seam in force for its own lifetime.
-class ScopedPanels {
- public:
-  explicit ScopedPanels(PanelSeam& seam);
-  ~ScopedPanels();
-  ScopedPanels(const ScopedPanels&) = delete;
-  ScopedPanels& operator=(const ScopedPanels&) = delete;
-
- private:
-  PanelSeam* previous_;
-};
-
-// The real panels, in the system font: Qt's own file dialog (the same everywhere), with the
-// accessory view taken into it below the file list while it is open and given back to its
-// window afterwards, and a font panel of family, typeface and size.
-class QtPanels : public PanelSeam {
- public:
-  bool RunOpenPanel(const NSOpenPanelRequest& request, NSString& chosen) override;
-  void RunAlert(const NSString& title, const NSString& message) override;
-  bool ChooseFont(NSFontPanelChoice& font) override;
-};
+using ScopedPanels = pw::ScopedSeam<PanelSeam>;
 
 }  // namespace pw::cocoa

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/seam.h"
 #include "vcl/graphics.h"
 #include "vcl/stdctrls.h"
 
@@ -42,15 +43,6 @@ class DialogSeam {
 DialogSeam& Dialogs();
 
 // Puts a seam in force for its own lifetime.
-class ScopedDialogs {
- public:
-  explicit ScopedDialogs(DialogSeam& seam);
-  ~ScopedDialogs();
-  ScopedDialogs(const ScopedDialogs&) = delete;
-  ScopedDialogs& operator=(const ScopedDialogs&) = delete;
-
- private:
-  DialogSeam* previous_;
-};
+using ScopedDialogs = pw::ScopedSeam<DialogSeam>;
 
 }  // namespace pw::vcl

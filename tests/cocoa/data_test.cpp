@@ -1,7 +1,10 @@
 // Writing data to files: atomically, or not at all.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,6 +84,19 @@ TEST(NSDataTest, ReadsOnlyRegularFiles) {
   for (const QString& path :
        {pipe, folder.path(), folder.filePath("missing"), QString("/dev/zero")})
     EXPECT_FALSE(NSData::dataWithContentsOfFile(NSStringFrom(path))) << path.toStdString();
+}
+
+TEST(NSDataTest, ReadsAFileAnotherProgramHoldsLocked) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("text.txt");
+  ASSERT_TRUE(Bytes(10, 'x').writeToFile_atomically(NSStringFrom(path), true));
+  const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  const auto data = NSData::dataWithContentsOfFile(NSStringFrom(path));
+  ::close(writer);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(QBytesOf(*data), QByteArray(10, 'x'));
 }
 
 }  // namespace

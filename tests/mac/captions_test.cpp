@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <map>
 
+#include "cocoa/qt/panels.h"
 #include "cocoa/qt/qt_access.h"
 #include "controller_fixture.h"
 #include "window_png.h"

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "cocoa/application.h"
+#include "cocoa/qt/panels.h"
 #include "cocoa/qt/qt_access.h"
 #include "controller_fixture.h"
 #include "image_ink.h"

@@ -1,6 +1,9 @@
 // The whole-file reader: what it gives for a file, and why it refuses what it cannot read.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +26,33 @@ TEST(ReadWholeFile, GivesEveryByte) {
   EXPECT_EQ(file.error, 0);
   EXPECT_TRUE(file.opened);
   EXPECT_EQ(file.bytes, bytes);
+}
+
+// A file of the proc file system says it is empty and has bytes all the same.
+TEST(ReadWholeFile, ReadsOnPastTheSizeTheFileGaveAtTheStart) {
+  QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+  ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+  const QByteArray expected = cmdline.readAll();
+  ASSERT_FALSE(expected.isEmpty());
+  const pw::WholeFileOf<QByteArray> file = pw::ReadWholeFile<QByteArray>("/proc/self/cmdline");
+  EXPECT_EQ(file.error, 0);
+  EXPECT_EQ(file.bytes, expected);
+}
+
+TEST(ReadWholeFile, WithoutTheLockReadsALockedFileIntoAnyBuffer) {
+  pw::test::TestFolder<std::string> folder;
+  for (const QByteArray& bytes : {QByteArray(), QByteArray(70000, 'x')}) {
+    const std::string path = folder.WriteFile("locked.txt", bytes);
+    const int writer = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    const pw::WholeFileOf<QByteArray> file =
+        pw::ReadWholeFile<QByteArray>(path, pw::ReadLock::kNone);
+    EXPECT_EQ(file.error, 0);
+    EXPECT_TRUE(file.opened);
+    EXPECT_EQ(file.bytes, bytes);
+    ::close(writer);
+  }
 }
 
 TEST(ReadWholeFile, RefusesWhatItCannotOpenOrLock) {

@@ -11,7 +11,7 @@
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 #include "window_png.h"
-#include "windows/program_entry.h"
+#include "windows/shared/program_entry.h"
 
 using pw::vcl::QtImage;
 using pw::vcl::QtScrollArea;

@@ -14,7 +14,7 @@
 #include "vcl/qt/pixels.h"
 #include "vcl/qt/widgets.h"
 #include "vcl/stdctrls.h"
-#include "windows/page_layout.h"
+#include "windows/shared/page_layout.h"
 
 using pw::vcl::QtImage;
 using pw::vcl::QtWidget;

@@ -15,8 +15,8 @@
 #include "vcl/qt/widgets.h"
 #include "window_png.h"
 #include "windows/conf_full.h"
-#include "windows/page_files.h"
 #include "windows/page_settings.h"
+#include "windows/shared/page_files.h"
 
 using pw::vcl::QtButton;
 using pw::vcl::QtSlider;

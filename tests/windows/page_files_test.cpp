@@ -11,8 +11,8 @@
 #include "qt/jpeg_image.h"
 #include "vcl/application.h"
 #include "vcl/qt/pixels.h"
-#include "windows/page_files.h"
-#include "windows/page_layout.h"
+#include "windows/shared/page_files.h"
+#include "windows/shared/page_layout.h"
 
 using pw::vcl::QtImage;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "vcl/qt/pixels.h"
-#include "windows/page_layout.h"
+#include "windows/shared/page_layout.h"
 
 using pw::vcl::QtImage;
 

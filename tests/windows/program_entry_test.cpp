@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/vcl/scripted_dialogs.h"
-#include "windows/program_entry.h"
+#include "windows/shared/program_entry.h"
 
 namespace {
 

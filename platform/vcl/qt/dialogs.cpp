@@ -28,8 +28,6 @@
 namespace pw::vcl {
 namespace {
 
-DialogSeam* current = nullptr;
-
 QString ToQt(const AnsiString& text) { return cp932::ToUnicode(text); }
 AnsiString FromQt(const QString& text) { return cp932::FromUnicode(text); }
 
@@ -282,11 +280,8 @@ TColor FromQColor(const QColor& color) {
 
 DialogSeam& Dialogs() {
   static QtDialogs real;
-  return current ? *current : real;
+  return ScopedDialogs::InForce(real);
 }
-
-ScopedDialogs::ScopedDialogs(DialogSeam& seam) : previous_(current) { current = &seam; }
-ScopedDialogs::~ScopedDialogs() { current = previous_; }
 
 QStringList QtNameFilters(const AnsiString& filter) {
   const QStringList parts = ToQt(filter).split(QLatin1Char('|'));

@@ -1,4 +1,4 @@
-#include "window_look.h"
+#include "windows/shared/window_look.h"
 
 TFont WindowFont() {
   TFont font;

@@ -1,4 +1,4 @@
-#include "folder_chooser.h"
+#include "windows/shared/folder_chooser.h"
 
 #include "vcl/filectrl.h"
 

@@ -1,4 +1,4 @@
-#include "page_files.h"
+#include "windows/shared/page_files.h"
 
 #include "core/page_bounds.h"
 

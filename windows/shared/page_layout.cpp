@@ -1,4 +1,4 @@
-#include "page_layout.h"
+#include "windows/shared/page_layout.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "drop_routing.h"
+#include "windows/shared/drop_routing.h"
 
 AnsiString FirstDroppedFile(const TMessage& message) {
   const auto drop = reinterpret_cast<HDROP>(message.WParam);

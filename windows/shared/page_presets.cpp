@@ -1,4 +1,4 @@
-#include "page_presets.h"
+#include "windows/shared/page_presets.h"
 
 #include <iterator>
 

@@ -2,8 +2,8 @@
 // remaining text until the page is full or the text is used up.
 #pragma once
 
-#include "rest_text.h"
 #include "vcl/graphics.h"
+#include "windows/shared/rest_text.h"
 
 // The page size and margins the layout works within, all in pixels.
 struct PageGeometry {
