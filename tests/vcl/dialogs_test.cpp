@@ -237,6 +237,39 @@ TEST(FileDialogs, OneEscapeCancelsThemWhereverTheFocusIs) {
   }
 }
 
+// With the names that match a typed start listed under the name box, the first Escape closes
+// that list only and the second the dialog.
+TEST(FileDialogs, EscapeClosesTheSuggestedNamesBeforeTheDialog) {
+  QTemporaryDir folder;
+  for (const char* name : {"apple.txt", "apricot.txt"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  pw::vcl::QtDialogs real;
+  AnsiString name = "before";
+  bool taken = true;
+  bool openAfterOne = false, listClosed = false;
+  const bool rescued = pw::test::RunWithActInside(
+      [&] { taken = real.OpenFile("text files |*.*", name); },
+      [&](QDialog& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        pw::test::Keys({(QDir::toNativeSeparators(folder.path()) + "/ap").toStdString()});
+        ASSERT_TRUE(pw::test::RunUntil([] { return QApplication::activePopupWidget(); }));
+        pw::test::KeyStroke(Qt::Key_Escape);
+        QApplication::processEvents();
+        openAfterOne = dialog.isVisible();
+        listClosed = !QApplication::activePopupWidget();
+        pw::test::KeyStroke(Qt::Key_Escape);
+      });
+  EXPECT_TRUE(openAfterOne);
+  EXPECT_TRUE(listClosed);
+  EXPECT_FALSE(rescued);
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(name, "before");
+}
+
 TEST(FontDialog, TabReachesTheSizeBoxWhereAnyWholeSizeIsTypedAndEnterTakesIt) {
   for (const int size : {15, 300}) {
     QWidget* box = nullptr;

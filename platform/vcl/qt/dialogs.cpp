@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -46,10 +47,19 @@ QString AnyCase(const QString& pattern) {
 
 // One Escape cancels the dialog wherever the focus is, as on Windows; in Qt's file dialog
 // the first one is lost while some of its tool buttons have the focus. A name being edited
-// in its lists still takes Escape as the end of the edit.
+// in its lists still takes Escape as the end of the edit, and the list of names suggested
+// under the name box closes first, as on Windows, leaving the dialog open.
 void EscapeCancels(QDialog& dialog) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &dialog);
-  QObject::connect(escape, &QShortcut::activated, &dialog, &QDialog::reject);
+  QObject::connect(escape, &QShortcut::activated, &dialog, [&dialog] {
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+      if (completer->popup()->isVisible()) {
+        completer->popup()->hide();
+        return;
+      }
+    }
+    dialog.reject();
+  });
 }
 
 // The folder chooser: asks before it takes a path, and stays open when the answer is no.
